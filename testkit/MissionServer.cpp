@@ -55,6 +55,7 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
             Read(c, "ADVERREWARD", r.adverreward);
             if (c.contains("ITEMS")) r.items = Items(c.at("ITEMS"));
             if (c.contains("FIRSTITEMS")) r.firstitems = Items(c.at("FIRSTITEMS"));
+            if (c.contains("MAILITEMS")) r.mailitems = Items(c.at("MAILITEMS"));
         }
         if (j.contains("FAIL")) {
             Read(j.at("FAIL"), "GOLDWON", r.failgold);
@@ -66,7 +67,8 @@ bool ParseMissionReplies(const std::string& text, MissionReplies& out, std::stri
                 r.continueitem = {c.at("ITEM").at(0).get<int32_t>(), c.at("ITEM").at(1).get<int32_t>()};
             Read(c, "ADVERCOUNT", r.advercount);
         }
-        if (r.startitems.size() > 4 || r.items.size() > 30 || r.firstitems.size() > 30) {
+        if (r.startitems.size() > 4 || r.items.size() > 30 || r.firstitems.size() > 30 ||
+            r.mailitems.size() > 5) {
             error = "more items than the replies carry";
             return false;
         }

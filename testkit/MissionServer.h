@@ -28,6 +28,7 @@ struct MissionReplies {
     int32_t goldwon = 350;
     int32_t expwon = 120;
     int32_t newmailcount = 0;
+    std::vector<ZGS_MYITEM> mailitems;  // the goods of each mail a clear sends (five at most)
     std::array<int32_t, 2> clearrates{100, 100};
     std::vector<ZGS_MYITEM> items, firstitems;
     int32_t milestonepoint = 0;

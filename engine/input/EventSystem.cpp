@@ -261,6 +261,20 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
 GameObject* EventSystem::currentSelectedGameObject() { return Events().selected.get(); }
 void EventSystem::SetSelectedGameObject(GameObject* obj) { Events().selected = obj; }
 
+bool EventSystem::TypeText(std::string_view chars) {
+    bool taken = false;
+    SendTo<ITextInputHandler>(Events().selected.get(),
+                              [&](ITextInputHandler& h) { taken = h.OnTextInput(chars) || taken; });
+    return taken;
+}
+
+bool EventSystem::TypeBackspace() {
+    bool taken = false;
+    SendTo<ITextInputHandler>(Events().selected.get(),
+                              [&](ITextInputHandler& h) { taken = h.OnBackspace() || taken; });
+    return taken;
+}
+
 void EventSystem::Reset() { Events() = EventState{}; }
 
 }  // namespace eng

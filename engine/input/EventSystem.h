@@ -17,6 +17,7 @@
 // the pressed object. Tap does down then up at one point.
 // Main thread only.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -43,6 +44,11 @@ public:
 
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* obj);
+
+    // Keys typed, as a keyboard's text: the characters (UTF-8), or a backspace, go to the text
+    // handlers of the selected object (the entry a press focused). False when none took them.
+    static bool TypeText(std::string_view chars);
+    static bool TypeBackspace();
 
     // Forgets presses and the selection (tests).
     static void Reset();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "testkit/EngineUiTest.h"
 
@@ -155,6 +156,41 @@ TEST_F(EventSystemTest, TapClicksAButtonOnlyWhenReleasedOverIt) {
     b->SetInteractable(false);
     EventSystem::Tap({640.f, 360.f});
     EXPECT_EQ(clicks, 1);
+}
+
+// Keys typed go to the entry a tap focused, and to no other: none before a tap, the second after
+// a tap on it, none once the edit ended.
+TEST_F(EventSystemTest, TypedKeysGoToTheEntryATapFocused) {
+    GameObject* first = Panel("Coupon", canvas, {-300.f, 0.f}, {200.f, 60.f});
+    GameObject* second = Panel("Name", canvas, {300.f, 0.f}, {200.f, 60.f});
+    auto* coupon = first->AddComponent<eng::InputField>();
+    auto* name = second->AddComponent<eng::InputField>();
+    EXPECT_FALSE(EventSystem::TypeText("x")) << "nothing focused yet";
+    struct Step {
+        const char* what;
+        Vector2 tap;  // none when (0, 0)
+        const char* typed;
+        bool backspace;
+        bool taken;
+        const char* coupon;
+        const char* name;
+    };
+    const Step steps[] = {
+        {"the coupon tapped, typed", {340.f, 360.f}, "WEL", false, true, "WEL", ""},
+        {"typed on", {0.f, 0.f}, "COME", false, true, "WELCOME", ""},
+        {"a backspace", {0.f, 0.f}, "", true, true, "WELCOM", ""},
+        {"the name tapped, typed", {940.f, 360.f}, "Nova", false, true, "WELCOM", "Nova"},
+        {"return ends the edit", {0.f, 0.f}, "\n", false, false, "WELCOM", "Nova"},
+        {"typed after the end", {0.f, 0.f}, "7", false, false, "WELCOM", "Nova"},
+        {"the name tapped again", {940.f, 360.f}, "7", false, true, "WELCOM", "Nova7"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.tap.x != 0.f) EventSystem::Tap(s.tap);
+        EXPECT_EQ(s.backspace ? EventSystem::TypeBackspace() : EventSystem::TypeText(s.typed), s.taken);
+        EXPECT_EQ(coupon->text(), s.coupon);
+        EXPECT_EQ(name->text(), s.name);
+    }
 }
 
 TEST_F(EventSystemTest, DragGoesToTheDragHandlerAndCancelsTheClick) {

@@ -3,6 +3,8 @@
 // handler interface; the event system sends each event to the first object,
 // from the hit object up through its parents, that has a handler for it.
 
+#include <string_view>
+
 #include "engine/core/Vector.h"
 
 namespace eng {
@@ -55,6 +57,16 @@ public:
 
 protected:
     ~IDragHandler() = default;
+};
+// Typed text (EventSystem::TypeText): sent to the selected object, the entry a press focused.
+class ITextInputHandler {
+public:
+    // Whether the handler took the characters (UTF-8), or removed the last one.
+    virtual bool OnTextInput(std::string_view chars) = 0;
+    virtual bool OnBackspace() = 0;
+
+protected:
+    ~ITextInputHandler() = default;
 };
 class IEndDragHandler {
 public:

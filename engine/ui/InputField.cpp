@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 
@@ -133,6 +134,13 @@ void InputField::DeactivateInputField() {
     if (m_focused) EndEdit();
 }
 
-void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(const PointerEventData&) {
+    ActivateInputField();
+    if (m_focused) EventSystem::SetSelectedGameObject(gameObject());
+}
+
+bool InputField::OnTextInput(std::string_view chars) { return m_focused && Type(chars); }
+
+bool InputField::OnBackspace() { return m_focused && Backspace(); }
 
 }  // namespace eng

@@ -16,7 +16,7 @@ namespace eng {
 
 class Text;
 
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password, Pin };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
@@ -58,7 +58,11 @@ public:
     bool Backspace();
     void EndEdit();
 
+    // A press focuses the field and selects it: the keys typed then come to it.
     void OnPointerClick(const PointerEventData& e) override;
+    // Keys typed while focused.
+    bool OnTextInput(std::string_view chars) override;
+    bool OnBackspace() override;
 
 private:
     std::string Filter(std::string_view chars) const;

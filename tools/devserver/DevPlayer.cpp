@@ -354,6 +354,11 @@ void CommunityFile(J& j, P& p) {
         e.Fields(c.item);
     });
     j.Field("USEDCOUPONS", p.usedcoupons);
+    j.List("QUESTIONS", p.questions, [](auto& e, auto& q) {
+        e.Field("TYPE", q.type);
+        e.Field("EMAIL", q.email);
+        e.Field("TEXT", q.text);
+    });
 }
 
 // Every key of the catalogue is a kind of its own ("QUEST", "PACKAGE", ...).

@@ -152,6 +152,11 @@ struct Player {
     std::map<int32_t, Milestone> milestones;    // by milestone index
     std::vector<Coupon> coupons;
     std::set<std::u16string> usedcoupons;
+    // The support questions sent, as they came (the staff's inbox).
+    struct Question {
+        std::u16string type, email, text;
+    };
+    std::vector<Question> questions;
 
     ZGS_GET_PVPINFOS_SUCC_U pvpinfos;
     ZGS_RESET_PVPENEMYIES_SUCC_U pvpenemies;
@@ -168,6 +173,8 @@ struct Player {
     // moment the held times, cool times and lightning above were last brought up to (0: not yet).
     int64_t (*invasionclock)() = nullptr;
     int64_t invasionsince = 0;
+    // Seconds the development clock was moved on ("GET /dev/clock?forward=N"): added to it.
+    int64_t clockforward = 0;
     // The war started last and not yet reported: its serial, planet and the planet's holder then.
     struct InvasionWar {
         int32_t serial = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/protocol/Opcodes.h"
@@ -99,6 +100,9 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player);
 void ServeCollection(testkit::FakeServer& game, PlayerRef player);
 void ServeEquipment(testkit::FakeServer& game, PlayerRef player);
 void ServeInvasion(testkit::FakeServer& game, PlayerRef player);
+// Moves the server's clock on by `seconds` (decimal, 1 to a year), so that a cool time passes
+// without waiting for it; false with why (the clock unchanged) for anything else.
+bool MoveClockForward(Player& player, std::string_view seconds, std::string& why);
 // The chat server: login, history, pings and lines sent.
 void ServeChat(testkit::FakeServer& chat, PlayerRef player);
 

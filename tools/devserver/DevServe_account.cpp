@@ -246,8 +246,10 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
     On<ZGS_PAYMENTFAIL>(game, Z::ZGS_PAYMENTFAIL, player, [](Player&, const ZGS_PAYMENTFAIL&, Frames& out) {
         out.push_back({proto::Op(Z::ZGS_PAYMENTFAIL_SUCC_U), {}});
     });
+    // A support question is kept for the staff, as it came.
     On<ZGS_GAME_QUESTION>(game, Z::ZGS_GAME_QUESTION, player,
-                          [](Player&, const ZGS_GAME_QUESTION&, Frames& out) {
+                          [](Player& p, const ZGS_GAME_QUESTION& r, Frames& out) {
+                              p.questions.push_back({r.m_strType, r.m_strEmail, r.m_strText});
                               out.push_back({proto::Op(Z::ZGS_GAME_QUESTION_SUCC_U), {}});
                           });
     // A coupon gives what the fixture's coupon of that code gives, once.

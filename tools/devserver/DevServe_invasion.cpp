@@ -5,7 +5,10 @@
 // cool times and lightning run on the server's clock between requests.
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "game/data/csJsondatas.h"
 #include "game/data/jsGamesettings.h"
@@ -61,7 +64,7 @@ jsInvasionplanet Row(const Player& p, int32_t planet) {
 }
 
 int64_t Now(const Player& p) {
-    return p.invasionclock ? p.invasionclock() : static_cast<int64_t>(std::time(nullptr));
+    return (p.invasionclock ? p.invasionclock() : static_cast<int64_t>(std::time(nullptr))) + p.clockforward;
 }
 
 // Held time, cool times and lightning brought up to now; a planet whose cool time is over is held.
@@ -276,6 +279,19 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
             s.m_lGold = p.account.m_lGold;
             out.push_back(Reply(Z::ZGS_WAR_INVASION_RESULT_SUCC_U, s));
         });
+}
+
+bool MoveClockForward(Player& player, std::string_view seconds, std::string& why) {
+    constexpr int64_t kYear = 366 * 24 * 3600;
+    int64_t n = 0;
+    const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), n);
+    if (seconds.empty() || ec != std::errc{} || end != seconds.data() + seconds.size() || n < 1 ||
+        n > kYear) {
+        why = "forward takes whole seconds from 1 to " + std::to_string(kYear);
+        return false;
+    }
+    player.clockforward += n;
+    return true;
 }
 
 }  // namespace devserver

@@ -176,5 +176,34 @@ TEST_F(DevInvasionTest, AWarOnAnothersPlanetCostsLightningAndAWinTakesThePlanet)
     EXPECT_EQ(Entered().m_iLightningcount, 1);
 }
 
+// The clock moved on ends a cool time as the seconds passing do; anything but whole seconds from 1
+// to a year moves nothing.
+TEST_F(DevInvasionTest, TheClockMovedOnEndsACoolTimeAndBadSecondsMoveNothing) {
+    gNow += 600;
+    ASSERT_EQ(
+        Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 3}}, Z::ZGS_RECV_INVASION_FAIL_U).second,
+        0);
+    ASSERT_EQ(Outcome(Z::ZGS_SET_INVASION, ZGS_SET_INVASION{0, 0, 2, 6}, Z::ZGS_SET_INVASION_FAIL_U).first,
+              proto::Op(Z::ZGS_SET_INVASION_SUCC_U));
+    const auto recv = [&] {
+        return Outcome(Z::ZGS_RECV_INVASION, ZGS_RECV_INVASION{{0, 0, 2, 6}}, Z::ZGS_RECV_INVASION_FAIL_U)
+            .second;
+    };
+    for (const char* bad : {"", "0", "-5", "4x", "abc", " 5", "31622401", "99999999999999999999"}) {
+        SCOPED_TRACE(bad);
+        std::string why;
+        game->WithLock([&] {
+            EXPECT_FALSE(MoveClockForward(*player, bad, why));
+            EXPECT_EQ(player->clockforward, 0);
+        });
+        EXPECT_FALSE(why.empty());
+    }
+    EXPECT_EQ(recv(), 2) << "still in its 5 s cool time";
+    std::string why;
+    game->WithLock([&] { EXPECT_TRUE(MoveClockForward(*player, "125", why)) << why; });
+    ASSERT_EQ(recv(), 0);
+    EXPECT_EQ(Decoded<ZGS_RECV_INVASION_SUCC_U>(got[0]).m_iGoldgained, 2 * 120) << "two whole minutes held";
+}
+
 }  // namespace
 }  // namespace devserver

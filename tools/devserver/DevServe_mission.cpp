@@ -117,8 +117,9 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             if (first)
                 for (const ZGS_MYITEM& i : replies->firstitems) p.AddItem(i.m_iItemindex, i.m_iCount);
             p.account.m_iMilestonepoint += replies->milestonepoint;
-            // The clear's mails, as many as the fixture says it sends.
-            for (int32_t n = 0; n < replies->newmailcount; ++n) p.SendMail(u"Mission cleared", {});
+            // The clear's mails, as many as the fixture says it sends, each with its goods.
+            for (int32_t n = 0; n < replies->newmailcount; ++n)
+                p.SendMail(u"Mission cleared", replies->mailitems);
             MarkCleared(p, ask.m_iMissionindex, ask.m_iStargrade);
         }
         // A repeat clear's rewards come without the first-clear list; the reply's new-mail count is
@@ -396,19 +397,25 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
         out.push_back(Reply(Z::ZGS_RECV_HELP_SUCC_U, ZGS_RECV_HELP_SUCC_U{k, 10}));
     });
 
-    // A rewarded advert doubles a mission's reward: the catalogue's "ADVERREWARD" by reward number.
-    On<ZGS_ADVER_MISSIONREWARD>(
-        game, Z::ZGS_ADVER_MISSIONREWARD, player,
-        [](Player& p, const ZGS_ADVER_MISSIONREWARD& r, Frames& out) {
-            const Offer* offer = p.OfferOf("ADVERREWARD", r.m_iRewardnumber);
-            if (offer == nullptr) {
-                out.push_back(Refuse<ZGS_ADVER_MISSIONREWARD_FAIL_U>(Z::ZGS_ADVER_MISSIONREWARD_FAIL_U, 1));
-                return;
-            }
-            ZGS_ADVER_MISSIONREWARD_SUCC_U s;
-            s.m_arrItems = p.Grant(*offer);
-            out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
-        });
+    // A rewarded advert's reward: the catalogue's "ADVERREWARD" by reward number, times the multiple
+    // the offer's roulette chose (2 to 4; any other is refused with 2).
+    On<ZGS_ADVER_MISSIONREWARD>(game, Z::ZGS_ADVER_MISSIONREWARD, player,
+                                [](Player& p, const ZGS_ADVER_MISSIONREWARD& r, Frames& out) {
+                                    const Offer* offer = p.OfferOf("ADVERREWARD", r.m_iRewardnumber);
+                                    if (offer == nullptr || r.m_iMultiple < 2 || r.m_iMultiple > 4) {
+                                        out.push_back(Refuse<ZGS_ADVER_MISSIONREWARD_FAIL_U>(
+                                            Z::ZGS_ADVER_MISSIONREWARD_FAIL_U, offer == nullptr ? 1 : 2));
+                                        return;
+                                    }
+                                    Offer times = *offer;
+                                    for (ZGS_MYITEM& i : times.items) i.m_iCount *= r.m_iMultiple;
+                                    times.gold *= r.m_iMultiple;
+                                    times.crystal *= r.m_iMultiple;
+                                    times.exp *= r.m_iMultiple;
+                                    ZGS_ADVER_MISSIONREWARD_SUCC_U s;
+                                    s.m_arrItems = p.Grant(times);
+                                    out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
+                                });
     // The wave start of the older protocol: the waves as asked.
     On<ZGS_WAVE_START>(game, Z::ZGS_WAVE_START, player, [](Player& p, const ZGS_WAVE_START& r, Frames& out) {
         ZGS_WAVE_START_SUCC_U s;

@@ -171,11 +171,12 @@ TEST_F(DevServerTest, QuestsAreClaimedOnceWhenFinished) {
     EXPECT_EQ(player->ItemCount(1002), 0);
 }
 
-// A clear that sends mails puts them in the mailbox, and its reply's new-mail count is the
-// mailbox's, which the client takes as the total.
+// A clear that sends mails puts them in the mailbox with their goods, which a claim gives, and its
+// reply's new-mail count is the mailbox's, which the client takes as the total.
 TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
     player->account.m_iNewmailcount = 2;
     missions.newmailcount = 1;
+    missions.mailitems = {{7, 300}, {17, 2}};
     Start();
     ZGS_COMPLETE_WAVE clear;
     clear.m_iMissionindex = 1001;
@@ -187,8 +188,21 @@ TEST_F(DevServerTest, AClearsMailsReachTheMailboxAndItsCount) {
     ASSERT_NE(done, got.end());
     EXPECT_EQ(Decoded<ZGS_COMPLETE_WAVE_SUCC_U>(*done).m_iNewmailcount, 3);
     EXPECT_EQ(player->account.m_iNewmailcount, 3);
-    EXPECT_EQ(player->mails.size(), 1u);
+    ASSERT_EQ(player->mails.size(), 1u);
     EXPECT_EQ(player->Stars(1001), 3);
+    const Mail mail = player->mails.front();
+    EXPECT_EQ(mail.head.m_arrItemindexes[0], 7);
+    EXPECT_EQ(mail.counts[0], 300);
+    EXPECT_EQ(mail.head.m_arrItemindexes[1], 17);
+    EXPECT_EQ(mail.counts[1], 2);
+    const int64_t gold = player->account.m_lGold;
+    const int32_t held = player->ItemCount(17);
+    const auto claim =
+        AskWith(Z::ZGS_GET_MYMAIL_RECVITEM, ZGS_GET_MYMAIL_RECVITEM{0, 0, mail.head.m_iUniqindex});
+    ASSERT_FALSE(claim.empty());
+    EXPECT_EQ(claim[0].m_iOpcode, proto::Op(Z::ZGS_GET_MYMAIL_RECVITEM_SUCC_U));
+    EXPECT_EQ(player->account.m_lGold, gold + 300);
+    EXPECT_EQ(player->ItemCount(17), held + 2);
 }
 
 // The first-clear reward comes with a mission's first clear only: announced in its completion and
@@ -1687,20 +1701,49 @@ TEST_F(DevPlayerActionTest, RecruitsAllClaimsAndAdvertRewardsChangeThePlayerOnce
          Z::ZGS_REWARD_MYQUEST_ALL_SUCC_U,
          0,
          {Item(1001, 32)}},
-        {"advert reward",
+        // The offer (2 of item 16) times the multiple the roulette chose.
+        {"advert reward x2",
          [&] {
              return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 1, 2});
          },
          Z::ZGS_ADVER_MISSIONREWARD_SUCC_U,
          0,
-         {Item(16, 2)}},
+         {Item(16, 4)}},
+        {"advert reward x3",
+         [&] {
+             return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 1, 3});
+         },
+         Z::ZGS_ADVER_MISSIONREWARD_SUCC_U,
+         0,
+         {Item(16, 10)}},
+        {"advert reward x4",
+         [&] {
+             return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 1, 4});
+         },
+         Z::ZGS_ADVER_MISSIONREWARD_SUCC_U,
+         0,
+         {Item(16, 18)}},
+        {"advert reward x1",
+         [&] {
+             return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 1, 1});
+         },
+         Z::ZGS_ADVER_MISSIONREWARD_FAIL_U,
+         2,
+         {Item(16, 18)}},
+        {"advert reward x5",
+         [&] {
+             return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 1, 5});
+         },
+         Z::ZGS_ADVER_MISSIONREWARD_FAIL_U,
+         2,
+         {Item(16, 18)}},
         {"advert reward of no number",
          [&] {
              return AskWith(Z::ZGS_ADVER_MISSIONREWARD, ZGS_ADVER_MISSIONREWARD{0, 0, 0, 2});
          },
          Z::ZGS_ADVER_MISSIONREWARD_FAIL_U,
          1,
-         {Item(16, 2)}},
+         {Item(16, 18)}},
     };
     RunSteps(*player, steps);
 }
@@ -2148,6 +2191,28 @@ TEST_F(DevPlayerActionTest, EssencesExchangeOneForOneAndChipsTakeWholeChipsWorth
                            1,
                            {Item(300005, 10), Item(320000, 5)}},
                       });
+}
+
+// A support question is kept as it came, one after another, and the player's state shows it.
+TEST_F(DevServerTest, SupportQuestionsAreKeptAsTheyCame) {
+    Start();
+    for (const char16_t* text : {u"The hangar lights flicker.", u"\uD55C\uAE00 question"}) {
+        ZGS_GAME_QUESTION q;
+        q.m_strType = u"bug";
+        q.m_strEmail = u"pilot@example.org";
+        q.m_strText = text;
+        q.m_iTextlength = static_cast<int32_t>(q.m_strText.size());
+        const auto got = AskWith(Z::ZGS_GAME_QUESTION, q);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_GAME_QUESTION_SUCC_U));
+    }
+    game->WithLock([&] {
+        ASSERT_EQ(player->questions.size(), 2u);
+        EXPECT_EQ(player->questions[0].text, u"The hangar lights flicker.");
+        EXPECT_EQ(player->questions[1].email, u"pilot@example.org");
+        const nlohmann::json state = PlayerJson(*player);
+        EXPECT_EQ(state["community"]["QUESTIONS"][1]["TEXT"], "\xED\x95\x9C\xEA\xB8\x80 question");
+    });
 }
 
 }  // namespace

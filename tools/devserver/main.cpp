@@ -44,7 +44,8 @@
 //
 // GET /dev/player on the HTTP port answers with the development player's state now, in the fixture
 // files' form (one object per file, DevPlayer.h), for a test or the client's journey to compare
-// with what a screen shows.
+// with what a screen shows; GET /dev/clock?forward=N moves the server's clock on by N seconds (a
+// cool time passed without waiting for it), 400 for anything but 1 to a year of whole seconds.
 //
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
@@ -511,6 +512,24 @@ int main(int argc, char** argv) {
         nlohmann::json state;
         game->WithLock([&] { state = devserver::PlayerJson(*player); });
         res.set_content(state.dump(2), "application/json");
+    });
+
+    // The development clock moved on by ?forward=N seconds: a cool time passes without a wait.
+    http.Get("/dev/clock", [&](const httplib::Request& req, httplib::Response& res) {
+        bool moved = false;
+        std::string why = "forward=N is missing";
+        int64_t total = 0;
+        if (req.has_param("forward"))
+            game->WithLock([&] {
+                moved = devserver::MoveClockForward(*player, req.get_param_value("forward"), why);
+                total = player->clockforward;
+            });
+        if (!moved) {
+            res.status = 400;
+            res.set_content(why + "\n", "text/plain");
+            return;
+        }
+        res.set_content(nlohmann::json{{"FORWARD", total}}.dump(), "application/json");
     });
 
     // The library's default also sets SO_REUSEPORT, with which a second server would share a port

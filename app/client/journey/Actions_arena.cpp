@@ -1,4 +1,5 @@
 // The arenas' and the abyss's battles, played from their screens.
+#include <optional>
 #include <string>
 
 #include "app/client/journey/csActions.h"
@@ -27,8 +28,26 @@ bool TapUnless(Act& a, std::string_view path) {
     return a.Shown<Shown>() ? true : a.Tap(path);
 }
 
+constexpr int32_t kAbyssTicket = 13;  // what an abyss run takes
+
+// The tickets a screen draws before a battle, kept for the start's check.
+void KeepTickets(Act& a, const eng::Ref<eng::Text>& count) {
+    a.m_Kept["tickets"] = count ? std::string(count->text()) : std::string();
+}
+
+// A battle's start: the tickets drawn before it were the server's, and the server took one.
+std::string ShowsTicketSpent(Act& a, std::optional<int64_t> before, std::optional<int64_t> after) {
+    const std::string shown = a.Same("tickets", Act::Figure(a.m_Kept["tickets"]), before);
+    if (!before || !after || *after != *before - 1)
+        a.Fail("the server did not take one ticket for the start");
+    return shown + " before the start, " + (after ? std::to_string(*after) : std::string("none")) +
+           " held after";
+}
+
 bool FirstOpponent(Act& a) {
-    if (!a.Shown<csArenasoloview>()) return a.Fail("the solo arena does not open");
+    auto* view = a.Shown<csArenasoloview>();
+    if (!view) return a.Fail("the solo arena does not open");
+    KeepTickets(a, view->m_strSoloticketcount);
     return a.Tap("Enemylist/Pvpenemyitem/Start");
 }
 
@@ -116,6 +135,7 @@ std::string ShowsTierChange(Act& a) {
 bool StartArena3on3(Act& a) {
     auto* view = a.Shown<csArena3on3view>();
     if (!view) return a.Fail("the three-on-three arena does not open");
+    KeepTickets(a, view->m_str3on3ticketcount);
     return a.Tap(view->gameObject()->FindChild("Start")) && journey::steps::FlyToResult(a, kBattleSeconds);
 }
 
@@ -126,24 +146,43 @@ const journey::Actions kArena(
         {"abyss battle",
          "ZGS_ABYSS_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnEventabyss"); }, CloseRewardNotice,
-          [](Act& a) { return a.Tap("Start"); }, StartAbyss, LeaveAbyssResult,
+          [](Act& a) {
+              auto* view = a.Shown<csAbyssView>();
+              if (!view) return a.Fail("the abyss does not open");
+              KeepTickets(a, view->m_strAbyssticketcount);
+              return a.Tap("Start");
+          },
+          StartAbyss, LeaveAbyssResult,
           // The lobby comes back with the abyss screen it was left on, which asks for the
           // standing again.
           [](Act& a) { return TapUnless<csAbyssView>(a, "Lobby/Rightmenu/btnEventabyss"); }, LeaveTierChange},
-         ShowsTierChange,
-         {"ZGS_COMPLETE_ABYSSWAVE"}},
+         [](Act& a) {
+             return "abyss start, " + ShowsTicketSpent(a, a.DevBefore().ItemCount(kAbyssTicket),
+                                                       a.Dev().ItemCount(kAbyssTicket));
+         },
+         {{"abyss battle's end", "ZGS_COMPLETE_ABYSSWAVE", ShowsTierChange}}},
         {"arena battle",
          "ZGS_PVPSOLO_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
           [](Act& a) { return TapUnless<csArenasoloview>(a, "Solobattle"); }, FirstOpponent, StartArena},
-         [](Act& a) { return ShowsArenaResult(a, "arena", "PVPINFOS.PVP1ON1SCORE"); },
-         {"ZGS_PVPSOLO_END"}},
+         [](Act& a) {
+             return "arena start, " + ShowsTicketSpent(a,
+                                                       a.DevBefore().Number("PVPENEMIES.PVP1ON1TICKETCOUNT"),
+                                                       a.Dev().Number("PVPENEMIES.PVP1ON1TICKETCOUNT"));
+         },
+         {{"arena battle's end", "ZGS_PVPSOLO_END",
+           [](Act& a) { return ShowsArenaResult(a, "arena", "PVPINFOS.PVP1ON1SCORE"); }}}},
         {"three-on-three arena battle",
          "ZGS_PVP3ON3_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
           [](Act& a) { return TapUnless<csArena3on3view>(a, "3on3battle"); }, StartArena3on3},
-         [](Act& a) { return ShowsArenaResult(a, "three-on-three", "PVPINFOS.PVP3ON3SCORE"); },
-         {"ZGS_PVP3ON3_END"}},
+         [](Act& a) {
+             return "three-on-three start, " +
+                    ShowsTicketSpent(a, a.DevBefore().Number("PVPENEMIES.PVP3ON3TICKETCOUNT"),
+                                     a.Dev().Number("PVPENEMIES.PVP3ON3TICKETCOUNT"));
+         },
+         {{"three-on-three arena battle's end", "ZGS_PVP3ON3_END",
+           [](Act& a) { return ShowsArenaResult(a, "three-on-three", "PVPINFOS.PVP3ON3SCORE"); }}}},
     });
 
 }  // namespace

@@ -3,11 +3,9 @@
 // looked at, the attack, the battle and its result, back on the invasion screen). The help reward
 // has no button to press.
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
@@ -64,16 +62,17 @@ std::optional<int64_t> ServerPlanet(const csDevPlayer& dev, int32_t planet, cons
     return std::nullopt;
 }
 
-// The player's own planet, once its cool time is over: its button shows. The server's clock runs in
-// real time, which a fast run's frames outrun: a planet still cooling waits a whole cool time of
-// real time too.
+// The player's own planet, once its cool time is over: its button shows. The screen counts the cool
+// time down in the game's frames, which a fast run's outrun the server's clock: the server's clock
+// is moved on by the whole cool time, so that nothing waits on real time.
 bool WaitOwnButton(Act& a) {
     csInvasionView* view = InvasionScreen(a);
     if (!Ready(view)) return a.Fail("the invasion screen does not open");
     csInvplaneticon* own = OwnPlanet(view);
     if (own == nullptr) return true;
-    if (own->m_State == csInvplaneticon::State::Cooltime)
-        std::this_thread::sleep_for(std::chrono::seconds(std::max(own->m_Row.COOLTIME, 0) + 1));
+    if (own->m_State == csInvplaneticon::State::Cooltime &&
+        !a.DevClockForward(std::max<int64_t>({own->m_Row.COOLTIME, own->m_lCooltime, 0}) + 1))
+        return false;
     eng::Ref<csInvplaneticon> ref(own);
     a.Until([ref] { return ref && ShowsButton(ref->m_btnPlanet); }, kCoolSeconds,
             "the own planet's cool time to end");
@@ -250,14 +249,21 @@ std::string ShowsWar(Act& a) {
     if (won != (gold && *gold > 0))
         a.Fail("the result's gold (" + a.m_Kept["won"] + ") does not match its outcome");
     const std::optional<int64_t> shown = FigureAt(view->gameObject(), "Header/Gold");
-    const std::optional<int64_t> lightning = FigureAt(view->gameObject(), "Header/Lightning");
-    const std::optional<int64_t> before = Act::Figure(a.m_Kept["lightning"]);
-    if (!lightning || !before || *lightning != *before - 1)
-        a.Fail("the war did not spend one lightning point");
     const std::optional<int64_t> held = a.Dev().Number("GOLD"), had = a.DevBefore().Number("GOLD");
     return outcome + ", gold won " + a.m_Kept["won"] +
            (held && had ? " (server: " + std::to_string(*held - *had) + " over the action)" : "") +
-           ", planet " + a.m_Kept["planet"] + " " + state + ", " + a.Same("gold", shown, held) + ", " +
+           ", planet " + a.m_Kept["planet"] + " " + state + ", " + a.Same("gold", shown, held);
+}
+
+// The war's start spent one lightning point, as the screen draws it and the server holds it.
+std::string ShowsWarStarted(Act& a) {
+    csInvasionView* view = InvasionScreen(a);
+    const std::optional<int64_t> lightning =
+        view ? FigureAt(view->gameObject(), "Header/Lightning") : std::nullopt;
+    const std::optional<int64_t> before = Act::Figure(a.m_Kept["lightning"]);
+    if (!lightning || !before || *lightning != *before - 1)
+        a.Fail("the war did not spend one lightning point");
+    return "lightning " + a.m_Kept["lightning"] + " -> " +
            a.Same("lightning", lightning, a.Dev().Number("INVASION.LIGHTNINGCOUNT"));
 }
 
@@ -284,7 +290,7 @@ const journey::Actions kInvasion(
           },
           CloseInvasionPopup, LookAtHolder, AttackHolder, KeepResult, LeaveResult},
          ShowsWar,
-         {"ZGS_WAR_INVASION"}},
+         {{"invasion war's start", "ZGS_WAR_INVASION", ShowsWarStarted}}},
         {"help reward",
          "ZGS_RECV_HELP",
          {},

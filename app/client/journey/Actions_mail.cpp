@@ -1,4 +1,9 @@
 // The mailbox's actions.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -35,6 +40,41 @@ std::optional<int64_t> LobbyGold() {
     return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
 }
 
+// The goods the server held in the mails before the claim, summed by item (gold as 7, crystal 9).
+std::map<int32_t, int64_t> GoodsBefore(Act& a, const std::vector<int32_t>& mails) {
+    std::map<int32_t, int64_t> goods;
+    for (int32_t mail : mails)
+        for (int k = 0; k < 5; ++k) {
+            const std::string at = "MAILS[UNIQINDEX=" + std::to_string(mail) + "].";
+            const auto item = a.DevBefore().Number(at + "ITEMINDEXES[" + std::to_string(k) + "]");
+            const auto count = a.DevBefore().Number(at + "ITEMCOUNTS[" + std::to_string(k) + "]");
+            if (item && count && *item > 0 && *count > 0) goods[static_cast<int32_t>(*item)] += *count;
+        }
+    return goods;
+}
+
+// The claim moved what the mails held into the player's wallet and stock, on the server.
+std::string GoodsMoved(Act& a, const std::vector<int32_t>& mails) {
+    if (!a.DevRead()) return "goods unchecked";
+    const std::map<int32_t, int64_t> goods = GoodsBefore(a, mails);
+    if (goods.empty()) a.Fail("the mails claimed held no goods");
+    std::string out;
+    for (const auto& [item, count] : goods) {
+        const auto held = [item](const csDevPlayer& d) -> std::optional<int64_t> {
+            if (item == 7) return d.Number("GOLD");
+            if (item == 9) return d.Number("CRYSTAL");
+            return d.ItemCount(item);
+        };
+        const auto before = held(a.DevBefore()), after = held(a.Dev());
+        if (!before || !after || *after - *before != count)
+            a.Fail("item " + std::to_string(item) + " moved by " +
+                   (before && after ? std::to_string(*after - *before) : std::string("?")) + ", not the " +
+                   std::to_string(count) + " the mails held");
+        out += (out.empty() ? "" : ", ") + std::to_string(count) + " of item " + std::to_string(item);
+    }
+    return "goods " + (out.empty() ? std::string("none") : out);
+}
+
 std::string ShowsClaimed(Act& a) {
     const int32_t mail = std::stoi(a.m_Kept["mail"]);
     csMailitem* row = Row(a, mail);
@@ -48,7 +88,7 @@ std::string ShowsClaimed(Act& a) {
     shown += " marked received";
     if (a.DevRead() && a.Dev().Number("MAILS[UNIQINDEX=" + std::to_string(mail) + "].CHECK").value_or(0) != 1)
         a.Fail("the server did not mark mail " + std::to_string(mail) + " received");
-    return shown + ", " + a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
+    return shown + ", " + GoodsMoved(a, {mail}) + ", " + a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
 }
 
 // Every mail of the list shows its received mark, and the server holds each received.
@@ -59,15 +99,20 @@ std::string ShowsAllClaimed(Act& a) {
         return "no mailbox";
     }
     int received = 0;
+    std::vector<int32_t> claimed;  // those not received before
     for (csMailitem* row : box->Rows()) {
         if (!row->ISCHECK()) a.Fail("mail " + std::to_string(row->MAILINDEX()) + " is not marked received");
         ++received;
+        const std::string at = "MAILS[UNIQINDEX=" + std::to_string(row->MAILINDEX()) + "].CHECK";
+        if (a.DevRead() && a.DevBefore().Number(at).value_or(0) != 1) claimed.push_back(row->MAILINDEX());
         if (a.DevRead() &&
             a.Dev().Number("MAILS[UNIQINDEX=" + std::to_string(row->MAILINDEX()) + "].CHECK").value_or(0) !=
                 1)
             a.Fail("the server did not mark mail " + std::to_string(row->MAILINDEX()) + " received");
     }
-    return std::to_string(received) + " mails marked received, " +
+    if (a.DevRead() && claimed.empty()) a.Fail("no mail was left to claim");
+    return std::to_string(received) + " mails marked received (" + std::to_string(claimed.size()) +
+           " claimed), " + GoodsMoved(a, claimed) + ", " +
            a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
 }
 
@@ -94,16 +139,37 @@ std::string ShowsDeleted(Act& a) {
            (a.DevRead() ? " and the server" : "");
 }
 
+// The mails the server held received before the deletion: each gone from the list and the server,
+// the others kept.
 std::string ShowsReceivedDeleted(Act& a) {
     auto* box = a.Shown<csMaillistView>();
+    if (!box) {
+        a.Fail("the mailbox is gone");
+        return "no mailbox";
+    }
     int left = 0;
-    if (box)
-        for (csMailitem* row : box->Rows()) {
-            ++left;
-            if (row->ISCHECK())
-                a.Fail("received mail " + std::to_string(row->MAILINDEX()) + " is still listed");
-        }
-    return std::to_string(left) + " mails left, none received";
+    for (csMailitem* row : box->Rows()) {
+        ++left;
+        if (row->ISCHECK()) a.Fail("received mail " + std::to_string(row->MAILINDEX()) + " is still listed");
+    }
+    if (!a.DevRead()) return std::to_string(left) + " mails left, none received (unchecked)";
+    int gone = 0, kept = 0;
+    for (int n = 0;; ++n) {
+        const std::string at = "MAILS[" + std::to_string(n) + "].";
+        const auto mail = a.DevBefore().Number(at + "UNIQINDEX");
+        if (!mail) break;
+        const std::string now = "MAILS[UNIQINDEX=" + std::to_string(*mail) + "].UNIQINDEX";
+        const bool received = a.DevBefore().Number(at + "CHECK").value_or(0) == 1;
+        const bool held = a.Dev().Number(now).has_value();
+        if (received && held) a.Fail("the server still holds received mail " + std::to_string(*mail));
+        if (!received && !held) a.Fail("the server lost mail " + std::to_string(*mail) + ", not received");
+        (received ? gone : kept) += 1;
+    }
+    if (gone == 0) a.Fail("the server held no received mail to delete");
+    if (left != kept)
+        a.Fail(std::to_string(left) + " mails listed, the server keeps " + std::to_string(kept));
+    return std::to_string(gone) + " received mails gone from the list and the server, " +
+           std::to_string(left) + " left";
 }
 
 const journey::Actions kMail(

@@ -59,7 +59,37 @@ bool PickCrystalOffer(Act& a) {
 bool Buy(Act& a) {
     auto* popup = a.Shown<csMarketplanetBuypopup>();
     if (!popup) return a.Fail("the offer's buy popup does not open");
+    // What the question draws of the offer: its title on the card it shows.
+    csMarketplanetitemBig* big = popup->m_MarketplanetBig.get();
+    csMarketplanetitemSmall* small = popup->m_MarketplanetSmall.get();
+    if (popup->m_bQuestion && big && big->gameObject()->activeInHierarchy() && big->m_strItemtitle)
+        a.m_Kept["question"] = big->m_strItemtitle->text();
+    else if (popup->m_bQuestion && small && small->gameObject()->activeInHierarchy() &&
+             small->m_strItemtitle[0])
+        a.m_Kept["question"] = small->m_strItemtitle[0]->text();
     return a.Tap(popup->m_btnOK.get());
+}
+
+// The times the server counts an offer bought, whichever of the market's lists holds it (0 when none).
+int64_t BoughtCount(const csDevPlayer& dev, const std::string& offer) {
+    for (const char* kind : {"PACKAGE", "MONTHLY", "MONEY", "SKIN"})
+        if (auto n = dev.Number(std::string("MARKETPLANET.") + kind + "[UNIQINDEX=" + offer + "].BUYCOUNT"))
+            return *n;
+    return 0;
+}
+
+// The purchase's check, sent by the question's OK: it let the purchase go on, and the offer the
+// question drew is the one the server then counts bought once more.
+std::string ShowsPurchaseChecked(Act& a) {
+    const std::string offer = a.m_Kept["offer"];
+    if (a.m_Kept["question"].empty()) a.Fail("the purchase's question drew no offer");
+    if (!a.DevRead()) return "question \"" + a.m_Kept["question"] + "\" (unchecked)";
+    const int64_t before = BoughtCount(a.DevBefore(), offer), after = BoughtCount(a.Dev(), offer);
+    if (after != before + 1)
+        a.Fail("the server counts offer " + offer + " bought " + std::to_string(after) + " times, from " +
+               std::to_string(before));
+    return "question \"" + a.m_Kept["question"] + "\" for offer " + offer + ", bought " +
+           std::to_string(before) + " -> " + std::to_string(after) + " times";
 }
 
 // The buy popup, now the notice, says the purchase went through over the card of what was bought:
@@ -111,10 +141,7 @@ std::string ShowsRestored(Act& a) {
     constexpr const char* kHeld = "UNDELIVERED[UNIQINDEX=2].MARKETPLANETTYPE";
     if (!a.DevBefore().Number(kHeld)) a.Fail("the server held nothing paid and undelivered");
     if (a.DevRead() && a.Dev().Number(kHeld)) a.Fail("the server still holds the paid purchase");
-    const auto bought = [](const csDevPlayer& dev) {
-        return dev.Number("MARKETPLANET.PACKAGE[UNIQINDEX=2].BUYCOUNT").value_or(0);
-    };
-    if (a.DevRead() && bought(a.Dev()) != bought(a.DevBefore()) + 1)
+    if (a.DevRead() && BoughtCount(a.Dev(), "2") != BoughtCount(a.DevBefore(), "2") + 1)
         a.Fail("the restore did not count the purchase");
     const auto before = a.DevBefore().Number("CRYSTAL"), after = a.Dev().Number("CRYSTAL");
     if (a.DevRead() && before != after) a.Fail("the restore took crystal");
@@ -216,7 +243,7 @@ const journey::Actions kMarket(
          "ZGS_BUY_MYMARKETPLANET_ITEM",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); }, PickCrystalOffer, Buy},
          ShowsCrystalPaid,
-         {"ZGS_CHECK_MYMARKETPLANET_ITEM"}},
+         {{"market purchase check", "ZGS_CHECK_MYMARKETPLANET_ITEM", ShowsPurchaseChecked}}},
         {"market restore",
          "ZGS_RECALL_MYMARKETPLANETITEM",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); },
@@ -230,7 +257,7 @@ const journey::Actions kMarket(
          "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS",
          {},
          nullptr,
-         {"ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"},
+         {{"market purchase with a long receipt's rest", "ZGS_BUY_MYMARKETPLANET_ITEM_ZGS_MORE"}},
          "only an app-store receipt longer than 8000 units sends it, and the development store gives none"},
         {"heart store purchase",
          "ZGS_BUY_HEARTSTOREITEM",

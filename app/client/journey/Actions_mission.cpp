@@ -1,4 +1,5 @@
 // The campaign's actions besides its battles.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csRewardAd.h"
 #include "game/screens/lobby/csMainLobby.h"
@@ -119,8 +121,73 @@ bool StartBattle(Act& a, bool (*fly)(Act&)) {
     return a.Tap(info->gameObject()->FindChild("Startbattle"));
 }
 
+int32_t BattleKey() {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    const csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+    return mode ? mode->m_iBattlekey : 0;
+}
+
+// The battle under way, awaited: its key is the new one the start's answer gave (the last
+// battle's may still be held).
 bool StartMission(Act& a) {
-    return StartBattle(a, [](Act& b) { return journey::steps::FlyToResult(b, kMissionBattleSeconds); });
+    a.m_Kept["old key"] = std::to_string(BattleKey());
+    return StartBattle(a, [](Act& b) {
+        b.Until(
+            [old = std::stoi(b.m_Kept["old key"])] {
+                const int32_t key = BattleKey();
+                return key != 0 && key != old && !walk::Busy();
+            },
+            30.f, "the battle to begin");
+        return true;
+    });
+}
+
+// What the battle draws of its mission and what the server holds open while it runs; then on
+// auto-pilot to its result.
+bool KeepPlaying(Act& a) {
+    csGameManager* gm = csGameManager::INSTANCE.get();
+    a.m_Kept["drawn"] =
+        gm && gm->m_strMissionname ? std::string(gm->m_strMissionname->text()) : std::string();
+    csDevPlayer now;
+    if (a.DevNow(now)) {
+        a.m_Kept["playing"] = std::to_string(now.Number("PLAYING").value_or(0));
+        a.m_Kept["playing mission"] = std::to_string(now.Number("PLAYINGMISSION").value_or(0));
+    }
+    return journey::steps::FlyToResult(a, kMissionBattleSeconds);
+}
+
+// The start opened the mission on the server while its battle ran, and the clear closed it.
+std::string ShowsMissionStarted(Act& a) {
+    if (a.m_Kept["drawn"].empty()) a.Fail("the battle draws no mission name");
+    if (!a.DevRead()) return "mission " + a.m_Kept["drawn"] + " (unchecked)";
+    if (a.DevBefore().Number("PLAYING").value_or(0) != 0) a.Fail("the server had a mission open before");
+    if (a.m_Kept["playing"] != "1" || a.m_Kept["playing mission"] != std::to_string(kMission))
+        a.Fail("the server did not hold mission " + std::to_string(kMission) +
+               " open in its battle (playing " + a.m_Kept["playing"] + ", mission " +
+               a.m_Kept["playing mission"] + ")");
+    if (a.Dev().Number("PLAYING").value_or(1) != 0) a.Fail("the server still holds the mission open");
+    return "battle of \"" + a.m_Kept["drawn"] + "\", the server's open mission " +
+           a.m_Kept["playing mission"] + " while it ran, none after";
+}
+
+// The clear's gold won, as it draws it, is the gold the server gave over the action (the advert
+// gives items only), and the mission counts cleared.
+std::string ShowsMissionCleared(Act& a) {
+    eng::GameObject* result = journey::steps::BattleResult();
+    auto* clear = result ? result->GetComponent<csBattleclear>() : nullptr;
+    if (!clear) {
+        a.Fail("the mission shows no clear");
+        return "no clear";
+    }
+    const std::optional<int64_t> won =
+        clear->m_strGold ? Act::Figure(clear->m_strGold->text()) : std::nullopt;
+    if (!won || *won <= 0) a.Fail("the clear draws no gold won");
+    std::optional<int64_t> gained;
+    if (a.DevRead()) {
+        const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
+        if (before && after) gained = *after - *before;
+    }
+    return "clear, " + a.Same("gold won", won, gained);
 }
 
 constexpr int32_t kLostMission = 1007;  // its wave outlasts and outhits any fleet
@@ -207,6 +274,11 @@ bool WatchAdvert(Act& a) {
     clear->gameObject()->GetComponentsInChildren(offers, false);
     eng::GameObject* button = offers.empty() ? nullptr : offers.front()->gameObject()->FindChild("Adver");
     if (!button || !button->activeInHierarchy()) return a.Fail("the clear offers no advert reward");
+    int64_t cleared = 0;
+    for (const ZGS_MYITEM& item : clear->m_Mission.items)
+        if (item.m_iItemindex == kClearItem) cleared += item.m_iCount;
+    a.m_Kept["clear items"] = std::to_string(cleared);
+    a.m_Kept["reward number"] = std::to_string(clear->m_Mission.resultvalue);
     a.Until(
         [] {
             eng::GameObject* popup = csItemrecvPopup::INSTANCE.get();
@@ -230,11 +302,27 @@ std::string ShowsAdvertReward(Act& a) {
     int64_t listed = 0;
     for (const ZGS_MYITEM& item : clear->m_Mission.items)
         if (item.m_iItemindex == kClearItem) listed += item.m_iCount;
-    // The battle's items and the advert's, each given once.
+    // The battle's items and the advert's, each given once; the advert's its offer times the
+    // multiple its words name.
     std::optional<int64_t> gained;
     if (a.DevRead()) gained = a.Dev().ItemCount(kClearItem) - a.DevBefore().ItemCount(kClearItem);
+    const std::optional<int64_t> multiple =
+        Act::Figure(words.substr(std::min(words.find('x'), words.size())));
+    if (!multiple || *multiple < 2 || *multiple > 4) a.Fail("the words name no multiple of 2 to 4");
+    const std::optional<int64_t> offer =
+        a.Dev().Number("ADVERREWARD[INDEX=" + a.m_Kept["reward number"] +
+                       "].ITEMS[ITEMINDEX=" + std::to_string(kClearItem) + "].COUNT");
+    const std::optional<int64_t> cleared = Act::Figure(a.m_Kept["clear items"]);
+    if (a.DevRead() && multiple && offer && cleared && gained && *gained - *cleared != *offer * *multiple)
+        a.Fail("the advert gave " + std::to_string(*gained - *cleared) + " of item " +
+               std::to_string(kClearItem) + ", not " + std::to_string(*offer) + " times " +
+               std::to_string(*multiple));
+    if (a.DevRead() && !offer)
+        a.Fail("the server's advert reward offers no item " + std::to_string(kClearItem));
     return "advert reward \"" + words + "\", " +
-           a.Same("item " + std::to_string(kClearItem) + " won", listed, gained);
+           a.Same("item " + std::to_string(kClearItem) + " won", listed, gained) + " (" +
+           a.m_Kept["clear items"] + " by the clear, " + (offer ? std::to_string(*offer) : std::string("?")) +
+           " x" + (multiple ? std::to_string(*multiple) : std::string("?")) + " by the advert)";
 }
 
 const journey::Actions kMissionActions(
@@ -250,15 +338,16 @@ const journey::Actions kMissionActions(
          ShowsPaidRewardTaken},
         {"mission clear advert reward",
          "ZGS_ADVER_MISSIONREWARD",
-         {[](Act& a) { return journey::steps::OpenMission(a, kMission); }, StartMission, WatchAdvert},
+         {[](Act& a) { return journey::steps::OpenMission(a, kMission); }, StartMission, KeepPlaying,
+          WatchAdvert},
          ShowsAdvertReward,
-         {"ZGS_MISSION_START", "ZGS_COMPLETE_WAVE"}},
+         {{"mission start", "ZGS_MISSION_START", ShowsMissionStarted},
+          {"mission clear", "ZGS_COMPLETE_WAVE", ShowsMissionCleared}}},
         {"lost mission continue",
          "ZGS_MISSION_CONTINUE",
          {[](Act& a) { return journey::steps::OpenMission(a, kLostMission); },
           [](Act& a) { return StartBattle(a, FlyToLoss); }, PressContinue, SeeFleetBack},
-         ShowsContinued,
-         {"ZGS_MISSION_START", "ZGS_COMPLETE_WAVE"}},
+         ShowsContinued},
         {"interrupted mission restart",
          "ZGS_WAVE_RESTART",
          {},

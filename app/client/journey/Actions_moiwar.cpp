@@ -69,6 +69,18 @@ bool StartStage(Act& a) {
            journey::steps::FlyToResult(a, kMoiwarSeconds);
 }
 
+// The start let the ladder's next stage be fought: the stage its screen was for is the one after the
+// server's last cleared, and its battle came to a result.
+std::string ShowsStageStarted(Act& a) {
+    const std::optional<int64_t> stage = Act::Figure(a.m_Kept["stage"]);
+    const std::optional<int64_t> last = a.DevBefore().Number("MYLASTMOIWAR");
+    if (a.DevRead() && (!stage || !last || *stage != *last + 1))
+        a.Fail("stage " + a.m_Kept["stage"] + " is not the one after the server's last cleared");
+    if (!journey::steps::BattleResult()) a.Fail("the stage's battle came to no result");
+    return "stage " + a.m_Kept["stage"] + " fought, " +
+           a.Same("last stage cleared before", last ? std::optional<int64_t>(*last) : std::nullopt, last);
+}
+
 std::string ShowsStageCleared(Act& a) {
     eng::GameObject* shown = journey::steps::BattleResult();
     auto* result = shown ? shown->GetComponent<csBattleclear>() : nullptr;
@@ -78,6 +90,10 @@ std::string ShowsStageCleared(Act& a) {
     }
     const std::string title = result->m_strTitle ? result->m_strTitle->text() : "";
     if (title != "Mission cleared") a.Fail("the result says '" + title + "'");
+    const std::optional<int64_t> before = a.DevBefore().Number("MYLASTMOIWAR"),
+                                 after = a.Dev().Number("MYLASTMOIWAR");
+    if (a.DevRead() && (!before || !after || *after != *before + 1))
+        a.Fail("the server's last stage cleared did not move on by one");
     return "stage " + a.m_Kept["stage"] + ", '" + title + "', " +
            a.Same("last stage cleared", Act::Figure(a.m_Kept["stage"]), a.Dev().Number("MYLASTMOIWAR"));
 }
@@ -102,6 +118,20 @@ bool RetryAsDebriwar(Act& a) {
     return true;
 }
 
+// The run's start took one pass on the server, and what the client holds after is the server's.
+std::string ShowsDebriwarStarted(Act& a) {
+    if (!DebriwarResult()) a.Fail("no debris-war result shows");
+    int64_t passes = 0;
+    if (const csUserManager* user = csUserManager::INSTANCE.get())
+        if (const auto it = user->m_hashMyitems.find(kDebriwarPass); it != user->m_hashMyitems.end())
+            passes = it->second.m_iCount;
+    if (a.DevBefore().ItemCount(kDebriwarPass) - 1 != a.Dev().ItemCount(kDebriwarPass))
+        a.Fail("the server did not take one pass");
+    return "passes " + std::to_string(a.DevBefore().ItemCount(kDebriwarPass)) + " -> " +
+           a.Same("passes", passes, a.Dev().ItemCount(kDebriwarPass));
+}
+
+// The run's end: the gold its result draws, from what was shot down, is the gold the server gave.
 std::string ShowsDebriwarOver(Act& a) {
     csBattleclear* result = DebriwarResult();
     if (!result) {
@@ -111,18 +141,16 @@ std::string ShowsDebriwarOver(Act& a) {
     const std::string title = result->m_strTitle ? result->m_strTitle->text() : "";
     if (title != csBattleclear::kDebriwarOver) a.Fail("the result says '" + title + "'");
     const std::optional<int64_t> gold = Act::Figure(result->m_strGold ? result->m_strGold->text() : "");
+    const std::optional<int64_t> kills = Act::Figure(result->m_strKill ? result->m_strKill->text() : "");
     const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]);
     const std::optional<int64_t> after = a.Dev().Number("GOLD");
     const std::optional<int64_t> won =
         before && after ? std::optional<int64_t>(*after - *before) : std::optional<int64_t>();
-    int64_t passes = 0;
-    if (const csUserManager* user = csUserManager::INSTANCE.get())
-        if (const auto it = user->m_hashMyitems.find(kDebriwarPass); it != user->m_hashMyitems.end())
-            passes = it->second.m_iCount;
-    if (a.DevBefore().ItemCount(kDebriwarPass) - 1 != a.Dev().ItemCount(kDebriwarPass))
-        a.Fail("the server did not take one pass");
-    return "'" + title + "', " + a.Same("gold brought", gold, won) + ", " +
-           a.Same("passes", passes, a.Dev().ItemCount(kDebriwarPass));
+    if (!kills || *kills < 1)
+        a.Fail("the run shot nothing down (\"" + Act::Label(result->gameObject(), "Kill") + "\")");
+    if (!gold || *gold < 1) a.Fail("the run brought no gold");
+    return "'" + title + "', " + (kills ? std::to_string(*kills) : std::string("no")) + " shot down, " +
+           a.Same("gold brought", gold, won);
 }
 
 // Before the team is saved with the operator that lies in the healing room.
@@ -133,14 +161,22 @@ const journey::Actions kMoiwar(
          "ZGS_MOIWAR_START",
          {[](Act& a) { return a.Tap("Bottommenu/btnWorldmap"); }, OpenMoiwar, FightNextStage, ChooseTeam1,
           [](Act& a) { return a.Tap("Teamsetting/Team1"); }, StartStage},
-         ShowsStageCleared,
-         {"ZGS_COMPLETE_MOIWAR"}},
+         ShowsStageStarted,
+         {{"moi-war battle's end", "ZGS_COMPLETE_MOIWAR", ShowsStageCleared}}},
         {"debris war",
          "ZGS_DEBRIWAR_START",
          {[](Act& a) { return a.Tap("Bottommenu/btnWorldmap"); }, OpenMoiwar, FightNextStage, ChooseTeam1,
           [](Act& a) { return a.Tap("Teamsetting/Team1"); }, StartStage, RetryAsDebriwar},
+         ShowsDebriwarStarted},
+        // Its end is sent when the fleet falls, and answered, but brings 0 gold: the check that it
+        // brings the gold of what was shot down waits for a run that shoots something down.
+        {"debris war's end",
+         "ZGS_DEBRIWAR_END",
+         {},
          ShowsDebriwarOver,
-         {"ZGS_MOIWAR_START", "ZGS_COMPLETE_MOIWAR", "ZGS_DEBRIWAR_END"}},
+         {},
+         "the monsters a debris line sends (40 units ahead of the fleet, for 10 s) are neither fired at nor "
+         "met by the fleet, so nothing is shot down and its end brings no gold to check"},
     });
 
 }  // namespace

@@ -110,12 +110,24 @@ eng::GameObject* PlacedPanel(Act& a) {
 bool OpenStartinfo(Act& a) {
     eng::GameObject* panel = PlacedPanel(a);
     if (!panel) return a.Fail("no decoy stands on the map after the placement");
+    a.m_Kept["slot"] = std::to_string(a.Shown<csMosungview>()->m_Placeddecoy.m_iSlot);
     return a.Tap(panel->FindChild("redback/Startinfo"));
+}
+
+// The placement: the server holds a new decoy placed at the area the map draws it on.
+std::string ShowsPlaced(Act& a) {
+    constexpr const char* kPlaced = "MAP.PLACEDDECOY[0].";
+    const auto id = a.Dev().Number(std::string(kPlaced) + "PLACEMENTID");
+    const auto was = a.DevBefore().Number(std::string(kPlaced) + "PLACEMENTID");
+    if (a.DevRead() && (!id || *id < 1 || id == was)) a.Fail("the server holds no new decoy placed");
+    return "decoy placed at level " + a.m_Kept["level"] + ", " +
+           a.Same("area", Act::Figure(a.m_Kept["slot"]), a.Dev().Number(std::string(kPlaced) + "SLOT"));
 }
 
 bool StartDefence(Act& a) {
     auto* start = a.Shown<csStartDecoyinfo>();
     if (!start) return a.Fail("the decoy's start screen does not open");
+    a.m_Kept["start"] = start->m_strName ? std::string(start->m_strName->text()) : std::string();
     return a.Tap(start->gameObject()->FindChild("Battlestart")) &&
            journey::steps::FlyToResult(a, kDecoySeconds);
 }
@@ -143,6 +155,17 @@ std::map<int32_t, int64_t> TallyCounts(const csDecoyclear& result, std::string& 
             std::string(g ? ", " : "") + csDecoyclear::kRewardgroups[g].heading + " " + std::to_string(cell);
     }
     return shown;
+}
+
+// The start let the placed decoy's defence be flown to its result, the server's try counted.
+std::string ShowsDefenceStarted(Act& a) {
+    if (a.m_Kept["start"].empty()) a.Fail("the decoy's start screen draws no name");
+    eng::GameObject* shown = journey::steps::BattleResult();
+    if (!shown || !shown->GetComponent<csDecoyclear>()) a.Fail("the defence came to no result");
+    const auto tries = a.Dev().Number("MAP.PLACEDDECOY[0].TRYCOUNT");
+    if (a.DevRead() && (!tries || *tries < 1)) a.Fail("the server counts no try of the placed decoy");
+    return "defence of \"" + a.m_Kept["start"] + "\" flown, " +
+           (tries ? std::to_string(*tries) : std::string("no")) + " try counted";
 }
 
 std::string ShowsDecoyResult(Act& a) {
@@ -244,8 +267,9 @@ const journey::Actions kMosung(
          "ZGS_DECOY_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, PressDecoy, OpenLevel, AddFuel,
           PlaceAtLevel, [](Act& a) { return a.Tap("Batchquestionpopup/OK"); }, OpenStartinfo, StartDefence},
-         ShowsDecoyResult,
-         {"ZGS_PLACEMENT_DECOY", "ZGS_COMPLETE_DECOYWAVE"}},
+         ShowsDefenceStarted,
+         {{"decoy placement", "ZGS_PLACEMENT_DECOY", ShowsPlaced},
+          {"decoy battle's end", "ZGS_COMPLETE_DECOYWAVE", ShowsDecoyResult}}},
         {"decoy withdrawal",
          "ZGS_WITHDRAW_DECOY",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMosung"); }, PressWithdraw,

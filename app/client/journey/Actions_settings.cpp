@@ -20,15 +20,24 @@ using journey::Act;
 constexpr const char* kCoupon = "WELCOME";
 constexpr int32_t kCouponItem = 1001;
 constexpr const char* kNewName = "Nova7";
+constexpr const char* kEmail = "pilot@example.org";
+constexpr const char* kQuestion = "The hangar lights flicker after a battle.";
 
 bool OpenSettings(Act& a) { return a.Tap("Lobby/Header/btnSetting"); }
+
+// The entry tapped, then `text` typed into it key by key; what it then holds is what was typed.
+bool TypeInto(Act& a, eng::InputField* field, const char* text) {
+    if (!a.Tap(field->gameObject()) || !a.Type(text)) return false;
+    if (field->text() != text)
+        return a.Fail("the entry holds \"" + field->text() + "\" after \"" + text + "\" was typed");
+    return true;
+}
 
 // Types the code as a player does, then sends it.
 bool SendCoupon(Act& a) {
     auto* view = a.Shown<csCouponview>();
     if (!view || !view->m_ifCouponnumber) return a.Fail("the coupon screen does not open");
-    view->m_ifCouponnumber->SetText(kCoupon);
-    return a.Tap("Send");
+    return TypeInto(a, view->m_ifCouponnumber.get(), kCoupon) && a.Tap("Send");
 }
 
 std::string ShowsCouponItem(Act& a) {
@@ -38,6 +47,7 @@ std::string ShowsCouponItem(Act& a) {
         return "nothing shown";
     }
     const int64_t gained = a.Dev().ItemCount(kCouponItem) - a.DevBefore().ItemCount(kCouponItem);
+    if (a.DevRead() && gained < 1) a.Fail("the server gave nothing for the coupon");
     auto* recv = popup->GetComponent<csItemrecvPopup>();
     eng::GameObject* row = recv ? recv->m_objItemlist.get() : nullptr;
     eng::GameObject* cell = row && row->childCount() > 0 ? row->GetChild(0) : nullptr;
@@ -47,8 +57,7 @@ std::string ShowsCouponItem(Act& a) {
 bool TypeName(Act& a) {
     auto* view = a.Shown<csRegistCommander>();
     if (!view || !view->m_txtNickname) return a.Fail("the name screen does not open");
-    view->m_txtNickname->SetText(kNewName);
-    return a.Tap("Confirm");
+    return TypeInto(a, view->m_txtNickname.get(), kNewName) && a.Tap("Confirm");
 }
 
 std::string ShowsName(Act& a) {
@@ -57,6 +66,7 @@ std::string ShowsName(Act& a) {
     if (shown != kNewName) a.Fail("the lobby shows the name \"" + shown + "\"");
     const auto held = a.Dev().Text("NICKNAME");
     if (a.DevRead() && held != shown) a.Fail("the server holds the name \"" + held.value_or("") + "\"");
+    if (a.DevRead() && a.DevBefore().Text("NICKNAME") == held) a.Fail("the server's name did not change");
     return "name " + shown + (a.DevRead() ? " (server " + held.value_or("") + ")" : "");
 }
 
@@ -103,17 +113,29 @@ bool SendQuestion(Act& a) {
     auto* form = a.Shown<csCustomerQuestion>();
     if (!form || !form->m_txtInputContents) return a.Fail("the question form does not open");
     a.m_Kept["form"] = "open";
-    if (form->m_txtInpuEmail) form->m_txtInpuEmail->SetText("pilot@example.org");
-    form->m_txtInputContents->SetText("The hangar lights flicker after a battle.");
-    return a.Tap("Confirm");
+    if (form->m_txtInpuEmail && !TypeInto(a, form->m_txtInpuEmail.get(), kEmail)) return false;
+    return TypeInto(a, form->m_txtInputContents.get(), kQuestion) && a.Tap("Confirm");
 }
 
-// A question changes nothing the player holds: the form says it went (its notice, then it closes).
+// The form says the question went (its notice, then it closes), and the server keeps one more
+// question: the words typed.
 std::string ShowsQuestionSent(Act& a) {
     auto* form = a.Shown<csCustomerQuestion>();
     const bool notice = form && form->m_uiCompletenotice && form->m_uiCompletenotice->activeInHierarchy();
     if (form && !notice) a.Fail("the question form neither shows its notice nor closes");
-    return notice ? "the form's sent notice" : "the form closed once sent";
+    std::string shown = notice ? "the form's sent notice" : "the form closed once sent";
+    if (!a.DevRead()) return shown;
+    int before = 0, after = 0;
+    while (a.DevBefore().Text("QUESTIONS[" + std::to_string(before) + "].TEXT")) ++before;
+    while (a.Dev().Text("QUESTIONS[" + std::to_string(after) + "].TEXT")) ++after;
+    const std::string last = "QUESTIONS[" + std::to_string(after - 1) + "].";
+    if (after != before + 1) {
+        a.Fail("the server keeps " + std::to_string(after) + " questions, from " + std::to_string(before));
+    } else if (a.Dev().Text(last + "TEXT") != kQuestion || a.Dev().Text(last + "EMAIL") != kEmail) {
+        a.Fail("the server keeps the question \"" + a.Dev().Text(last + "TEXT").value_or("") + "\" from \"" +
+               a.Dev().Text(last + "EMAIL").value_or("") + "\"");
+    }
+    return shown + ", the server keeps \"" + a.Dev().Text(last + "TEXT").value_or("") + "\"";
 }
 
 const journey::Actions kSettings(

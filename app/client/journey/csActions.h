@@ -29,7 +29,8 @@
 // and was not refused, reads the development server's player again, and runs the check: it reads
 // what the screen shows (a count, a level, the gold, a claimed mark) from the screen's own labels,
 // compares it with what the server's player holds (Act::Dev) and returns the words of the line's
-// `shown:` part. Last the journey leaves every screen the action opened, back to the lobby.
+// `shown:` part; then the same for each of its `also` requests, each checked on its own. Last the
+// journey leaves every screen the action opened, back to the lobby.
 // An action that cannot be done yet keeps its place with `blocked` saying why; it is printed as
 // not done and its request counted so, until the reason is gone and the field emptied.
 // Tables run by their order number (buying comes before using: give a feature that needs another's
@@ -54,13 +55,21 @@ namespace journey {
 
 class Act;
 
+// A request an action sends on its way (a battle's end after its start), counted as an action of
+// its own: answered, not refused, and its own check passed, printed on its own line.
+struct Also {
+    std::string name;  // as printed: "abyss battle's end"
+    std::string request;
+    std::function<std::string(Act&)> check = {};
+};
+
 struct Action {
     std::string name;     // as printed: "mail claim"
     std::string request;  // "ZGS_GET_MYMAIL_RECVITEM"
     std::vector<std::function<bool(Act&)>> steps;
     std::function<std::string(Act&)> check;
-    // Requests the action sends on its way (a purchase's check first), done with it.
-    std::vector<std::string> also = {};
+    // Requests the action sends on its way, each with its own check, run after the action's.
+    std::vector<Also> also = {};
     // Why it cannot be done today (what it waits for): it is then printed as not done, not run.
     std::string blocked = {};
     // The client asks to quit once it is done (an account's end): the run takes the request and
@@ -95,6 +104,9 @@ public:
     // the screen or popup shown on top, else under those below it, else under the lobby's canvas.
     virtual bool Tap(std::string_view path) = 0;
     virtual bool Tap(eng::GameObject* control) = 0;
+    // Types `text`, key by key, as a keyboard does, into the entry a tap focused; fails when a key
+    // is not taken.
+    virtual bool Type(std::string_view text) = 0;
     // Answers the question shown on top: its OK (yes) or its Cancel.
     virtual bool Answer(bool yes) = 0;
     // The screen or popup shown on top, and the topmost shown component of a kind.
@@ -113,6 +125,10 @@ public:
     // The development server's player: before the steps, and after them (read again for the check).
     virtual const csDevPlayer& DevBefore() const = 0;
     virtual const csDevPlayer& Dev() const = 0;
+    // Read now, in the middle of the steps (a battle under way); false when it could not be read.
+    virtual bool DevNow(csDevPlayer& into) = 0;
+    // Moves the development server's clock forward (a cool time passed without waiting for it).
+    virtual bool DevClockForward(int64_t seconds) = 0;
     // False when the server's player could not be read (the check then only says what was shown).
     virtual bool DevRead() const = 0;
     // The client asked to quit during the action (one that `quits`).

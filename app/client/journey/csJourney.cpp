@@ -16,7 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/net/Download.h"
 #include "engine/net/InFlight.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -427,6 +429,20 @@ bool csJourneyRun::Tap(eng::GameObject* control) {
     return true;
 }
 
+bool csJourneyRun::Type(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // One character a key: a whole UTF-8 sequence.
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        const std::string_view key = text.substr(i, n);
+        if (!eng::EventSystem::TypeText(key))
+            return Act::Fail("the key \"" + std::string(key) + "\" of \"" + std::string(text) +
+                             "\" went to no entry");
+        i += n;
+    }
+    return true;
+}
+
 bool csJourneyRun::Answer(bool yes) {
     csMessagePopup* popup = nullptr;
     for (eng::Component* c : ShownComponents())
@@ -499,6 +515,18 @@ bool csJourneyRun::ReadDev(csDevPlayer& into) {
     }
     FailLine("the development server's player cannot be read: " + why);
     return false;
+}
+
+bool csJourneyRun::DevClockForward(int64_t seconds) {
+    const std::size_t at = m_strDevPlayer.rfind("/dev/player");
+    if (!m_bDevRead || at == std::string::npos)
+        return Act::Fail("the development server's clock cannot be moved");
+    const std::string url = m_strDevPlayer.substr(0, at) + "/dev/clock?forward=" + std::to_string(seconds);
+    const eng::DownloadResult r = eng::Download::Get(url);
+    if (!r.ok)
+        return Act::Fail("GET " + url + ": " +
+                         (r.error.empty() ? "status " + std::to_string(r.httpStatus) : r.error));
+    return true;
 }
 
 std::string csJourneyRun::Join(const Way& way) {

@@ -93,25 +93,9 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         }
     }
     // The request went out, was answered, and not with a refusal.
-    const Sent* sent = nullptr;
-    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
-        if (m_arrLog[k].request == action->request) sent = &m_arrLog[k];
     std::string request = action->request;
-    if (!Failed()) {
-        if (!sent) {
-            Act::Fail(action->request + " was not sent");
-        } else if (!sent->taken || sent->replies.empty()) {
-            Act::Fail(action->request + " got no answer");
-        } else {
-            // The request's own reply names the outcome (a sweep's runs come before it).
-            const auto own =
-                std::find_if(sent->replies.begin(), sent->replies.end(),
-                             [&](const std::string& r) { return r.starts_with(action->request + "_"); });
-            request += " -> " + (own != sent->replies.end() ? *own : sent->replies.front());
-            for (const std::string& r : sent->replies)
-                if (EndsWith(r, "_FAIL_U")) Act::Fail("refused: " + r);
-        }
-    }
+    if (!Failed())
+        if (const std::optional<std::string> answered = Answered(action->request, mark)) request = *answered;
     std::string shown;
     if (!Failed()) {
         m_bDevRead = m_bDevRead && ReadDev(m_Dev);
@@ -121,10 +105,24 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         FailLine(title + ": " + Failure());
     } else {
         m_Done.insert(action->request);
-        for (const std::string& also : action->also)
-            for (std::size_t k = mark; k < m_arrLog.size(); ++k)
-                if (m_arrLog[k].request == also && m_arrLog[k].taken) m_Done.insert(also);
         walk::Print(title + ": " + request + ", shown: " + shown);
+        // Each request sent on the way, on its own: answered, not refused, its own check passed.
+        for (const journey::Also& also : action->also) {
+            const std::map<std::string, std::string> kept = m_Kept;
+            Begin();
+            m_Kept = kept;
+            const std::string name = "action " + also.name;
+            std::string words = also.request;
+            if (const std::optional<std::string> answered = Answered(also.request, mark)) words = *answered;
+            const std::string alsoShown = !Failed() && also.check ? also.check(*this) : std::string();
+            if (!Failed() && !also.check) Act::Fail("it has no check of its own");
+            if (Failed()) {
+                FailLine(name + ": " + Failure());
+                continue;
+            }
+            m_Done.insert(also.request);
+            walk::Print(name + ": " + words + ", shown: " + alsoShown);
+        }
     }
     // What the action left on the screen.
     screenshots::Request("action-" + action->name);
@@ -156,6 +154,29 @@ void csJourneyRun::CheckEntryRequestsOnce() {
             if (const int times = TimesSent(action.request); action.atEntry && times > 1)
                 FailLine("action " + action.name + ": the lobby sent " + action.request + " " +
                          std::to_string(times) + " times, where the day's answer should end it");
+}
+
+std::optional<std::string> csJourneyRun::Answered(const std::string& request, std::size_t mark) {
+    const Sent* sent = nullptr;
+    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
+        if (m_arrLog[k].request == request) sent = &m_arrLog[k];
+    if (!sent) {
+        Act::Fail(request + " was not sent");
+        return std::nullopt;
+    }
+    if (sent->held || !sent->taken || sent->replies.empty()) {
+        Act::Fail(request + " got no answer");
+        return std::nullopt;
+    }
+    for (const std::string& r : sent->replies)
+        if (EndsWith(r, "_FAIL_U")) {
+            Act::Fail("refused: " + r);
+            return std::nullopt;
+        }
+    // The request's own reply names the outcome (a sweep's runs come before it).
+    const auto own = std::find_if(sent->replies.begin(), sent->replies.end(),
+                                  [&](const std::string& r) { return r.starts_with(request + "_"); });
+    return request + " -> " + (own != sent->replies.end() ? *own : sent->replies.front());
 }
 
 eng::Task csJourneyRun::DoActions() {

@@ -5,7 +5,6 @@
 #include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
 #include "app/client/journey/csJourneyRun.h"
-#include "app/client/journey/csRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
@@ -137,7 +136,7 @@ eng::Task csJourneyRun::PlayMission() {
     co_await finish;
 }
 
-eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
+eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark, std::string proves) {
     // The battle on auto-pilot, as its auto toggle sets it, to its result.
     csGameManager* gm = nullptr;
     int32_t wave = 0;
@@ -211,14 +210,25 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
     Begin();
     const std::optional<int64_t> shownWon =
         result->m_strGold ? Figure(result->m_strGold->text()) : std::optional<int64_t>();
+    std::string shown;
     if (m_bDevRead && ReadDev(m_Dev)) {
         const std::optional<int64_t> before = m_DevBefore.Number("GOLD"), after = m_Dev.Number("GOLD");
         std::optional<int64_t> gained;
         if (before && after) gained = *after - *before;
-        const std::string shown = Same("gold won", shownWon, gained);
+        shown = Same("gold won", shownWon, gained);
+        if (result->m_Mission.cleared && shownWon && *shownWon <= 0) Fail("the clear shows no gold won");
         walk::Print(title + " shown: " + shown);
+    } else if (!proves.empty()) {
+        Fail("the server's player cannot be read to check it");
     }
+    std::optional<std::string> answered;
+    if (!proves.empty() && !Failed()) answered = Answered(proves, mark);
     if (Failed()) FailLine(title + ": " + Failure());
+    // The request that brought the battle back is done by it: answered, and the gold shown given.
+    if (answered) {
+        m_Done.insert(proves);
+        walk::Print("action " + title + ": " + *answered + ", shown: " + shown);
+    }
     // What the result brings over it (the items received) first, then its OK, back to the lobby.
     eng::Ref<eng::GameObject> screen(clear);
     for (int over = 0; over < 4 && screen; ++over) {
@@ -244,13 +254,6 @@ eng::Task csJourneyRun::FinishBattle(std::string title, std::size_t mark) {
         }
     }
     walk::Print("back in the lobby");
-    // The battle's own requests, answered without a refusal, are its actions done.
-    for (std::size_t k = mark; k < m_arrLog.size(); ++k) {
-        const Sent& s = m_arrLog[k];
-        bool refused = s.held;
-        for (const std::string& r : s.replies) refused = refused || r.find("_FAIL_U") != std::string::npos;
-        if (!refused && journey::KindOf(s.request) == journey::RequestKind::Action) m_Done.insert(s.request);
-    }
 }
 
 eng::Task csJourneyRun::Resume() {
@@ -263,7 +266,7 @@ eng::Task csJourneyRun::Resume() {
         FailLine("the lobby's resume question: " + why);
         co_return;
     }
-    eng::Task finish = FinishBattle("resumed mission", mark);
+    eng::Task finish = FinishBattle("resumed mission", mark, "ZGS_WAVE_RESTART");
     co_await finish;
 }
 

@@ -4,6 +4,7 @@
 // the way back to the lobby, the requests seen and the screen classes met.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,11 +36,14 @@ public:
     // ---- journey::Act ----
     bool Tap(std::string_view path) override;
     bool Tap(eng::GameObject* control) override;
+    bool Type(std::string_view text) override;
     bool Answer(bool yes) override;
     eng::GameObject* Top() override;
     const csDevPlayer& DevBefore() const override { return m_DevBefore; }
     const csDevPlayer& Dev() const override { return m_Dev; }
     bool DevRead() const override { return m_bDevRead; }
+    bool DevNow(csDevPlayer& into) override { return m_bDevRead && ReadDev(into); }
+    bool DevClockForward(int64_t seconds) override;
     bool QuitAsked() const override { return m_bQuitAsked; }
     int TimesSent(std::string_view request) const override;
     // The client asks to quit: true (noted) while an action that quits runs, so the run goes on.
@@ -128,13 +132,17 @@ private:
     void CheckEntryRequestsOnce();
     eng::Task DoAction(const journey::Action* action);
     bool ReadDev(csDevPlayer& into);
+    // The last `request` sent since `mark`, answered and not refused: its words ("REQ -> REPLY"),
+    // else none and the action failed with why.
+    std::optional<std::string> Answered(const std::string& request, std::size_t mark);
 
     // ---- the battles (csJourneyBattles.cpp) ----
     eng::Task DoBattles();
     eng::Task PlayMission();
     // The battle started: on auto-pilot to its result, its rewards compared with what the player
-    // then holds, back to the lobby; the battle's requests since `mark` are its actions done.
-    eng::Task FinishBattle(std::string title, std::size_t mark);
+    // then holds, back to the lobby. `proves` (none, or the request that resumed it) is done when
+    // it was answered, not refused, and the gold shown is the gold the server gave.
+    eng::Task FinishBattle(std::string title, std::size_t mark, std::string proves = {});
     // The lobby's question about a mission the client was killed in, answered yes by a tap.
     eng::Task Resume();
 

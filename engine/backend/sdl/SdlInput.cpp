@@ -175,8 +175,15 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (e.key.keysym.sym == kOverlayKey) return down;
             KeyCode k = KeyCode::None;
             if (KeyOf(e.key.keysym.sym, k)) Input::SetKey(k, down);
+            // The entry a press focused takes the editing keys as it takes the text typed.
+            if (down && e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::TypeBackspace();
+            if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                EventSystem::TypeText("\n");
             return false;
         }
+        case SDL_TEXTINPUT:
+            EventSystem::TypeText(e.text.text);
+            return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !Application::isFocused())
                 Application::SetFocus(true);
