@@ -548,6 +548,25 @@ TEST_F(SdlSceneTest, UnusedTextsLeaveTheCache) {
     EXPECT_LT(backend.scene().texts().size(), withLabel);
 }
 
+// A label that grows as a popup opens passes through many sizes: each opened a face of the font,
+// megabytes each, and none was closed, so a long session kept growing.
+TEST_F(SdlSceneTest, FontsOfSizesNoLongerDrawnAreClosed) {
+    if (!backend.scene().texts().hasFont()) GTEST_SKIP() << "no CJK font on this machine";
+    for (int i = 0; i < 3; ++i) backend.Draw();
+    const std::size_t steady = backend.scene().texts().fontCount();
+    for (int round = 0; round < 3; ++round) {
+        for (int size = 12; size < 60; ++size) {
+            label->SetFontSize(size);
+            stepper.Step(1);
+            backend.Draw();
+        }
+        EXPECT_GT(backend.scene().texts().fontCount(), steady + 40) << "round " << round;
+        label->SetFontSize(40);
+        for (std::uint64_t i = 0; i < SdlTextCache::kKeepFrames + 240; ++i) backend.Draw();
+        EXPECT_LE(backend.scene().texts().fontCount(), steady) << "round " << round;
+    }
+}
+
 // What the look draws, kept with where each run of words came from and the box it belongs in.
 class SdlLookWordsTest : public SdlBackendTest {
 protected:

@@ -72,7 +72,8 @@ void SdlTextCache::Close() {
     for (auto& [key, e] : m_entries)
         if (e.texture) SDL_DestroyTexture(e.texture);
     m_entries.clear();
-    for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+    for (auto& [key, slot] : m_fonts)
+        if (slot.font) TTF_CloseFont(slot.font);
     m_fonts.clear();
     if (m_ttfOpen) TTF_Quit();
     m_ttfOpen = false;
@@ -84,13 +85,16 @@ TTF_Font* SdlTextCache::Font(int pixelSize, int style) {
     if (m_fontPath.empty()) return nullptr;
     style &= kBold | kItalic;
     const int key = pixelSize * 4 + style;
-    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
+    if (auto it = m_fonts.find(key); it != m_fonts.end()) {
+        it->second.lastUsed = m_frame;
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFontIndex(m_fontPath.c_str(), pixelSize, m_fontIndex);
     if (!f) f = TTF_OpenFont(m_fontPath.c_str(), pixelSize);
     if (f && style != 0)
         TTF_SetFontStyle(f,
                          ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0));
-    m_fonts.emplace(key, f);  // a failure is kept too, so it is not retried every frame
+    m_fonts.emplace(key, FontSlot{f, m_frame});  // a failure is kept too, so it is not retried every frame
     return f;
 }
 
@@ -149,6 +153,15 @@ void SdlTextCache::EndFrame() {
         if (m_frame - it->second.lastUsed > kKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The textures made with a face outlive it: only sizes drawn again reopen it.
+    for (auto it = m_fonts.begin(); it != m_fonts.end();) {
+        if (m_frame - it->second.lastUsed > kKeepFrames) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = m_fonts.erase(it);
         } else {
             ++it;
         }

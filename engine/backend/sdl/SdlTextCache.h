@@ -2,7 +2,9 @@
 // Fonts by pixel size and the textures of the texts drawn, kept by text,
 // size and colour so a steady frame renders no text again and allocates
 // nothing. Entries unused for a while are dropped (labels that count up make
-// new texts every second). The font is a CJK face found at start.
+// new texts every second), and so are fonts: a scaling popup passes through
+// many sizes, and each open face of the CJK font holds megabytes. The font is
+// a CJK face found at start.
 
 #include <cstdint>
 #include <map>
@@ -52,6 +54,8 @@ public:
     // Marks a frame: ages the entries and drops the long-unused ones.
     void EndFrame();
     std::size_t size() const noexcept { return m_entries.size(); }
+    // Faces open, one a size and style drawn lately.
+    std::size_t fontCount() const noexcept { return m_fonts.size(); }
 
     static constexpr std::uint64_t kKeepFrames = 600;
 
@@ -75,7 +79,11 @@ private:
     std::string m_fontPath;
     int m_fontIndex = 0;
     bool m_ttfOpen = false;
-    std::map<int, TTF_Font*> m_fonts;
+    struct FontSlot {
+        TTF_Font* font = nullptr;  // nullptr for a face that did not open
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<int, FontSlot> m_fonts;
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     Key m_probe;  // reused for look-ups so a hit allocates nothing
     Entry m_none;
