@@ -22,7 +22,7 @@ namespace {
 using eng::GameObject;
 
 // A team slot's box in pixels: room for the empty face's words on three lines, or a unit's icon.
-constexpr float kSlotWidth = 180.f, kSlotHeight = 96.f;
+constexpr float kSlotWidth = 180.f, kSlotHeight = 112.f;
 
 // Rides on a team panel's slot: its empty face shows exactly while its icon does not (the icon is
 // shown and hidden from many places, some while the screen is inactive).
