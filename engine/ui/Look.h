@@ -116,7 +116,7 @@ struct LookWords {
     LookSource from = LookSource::None;
     // Other words the same control shows in another state (a switch's "off" for its "on"): its
     // box keeps room for the longer, so a change of state moves nothing beside it.
-    std::string_view other;
+    std::string_view other{};
 };
 
 // What the screen kit says of its objects, where nobody said it on the object itself. Each may be
