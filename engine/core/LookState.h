@@ -39,6 +39,8 @@ struct LookState {
     // storage that lives until the next pass at least.
     std::string_view words;
     std::uint8_t wordsFrom = 0;
+    // A box kept whatever it shows (Look::Reserve): its width, and the least height; 0: none.
+    float reserveW = 0.f, reserveH = 0.f;
 };
 
 namespace detail {

@@ -351,7 +351,11 @@ Size CaptionSize(GameObject& g, float maxW) {
     }
     const LookWords w = Keep(g, said);
     if (w.text.empty()) return {};
-    const Vector2 v = Look::Measure(w.text, true, 15.f, maxW);
+    Vector2 v = Look::Measure(w.text, true, 15.f, maxW);
+    if (!w.other.empty()) {
+        const Vector2 o = Look::Measure(w.other, true, 15.f, maxW);
+        v = {std::max(v.x, o.x), std::max(v.y, o.y)};
+    }
     return {std::ceil(v.x) + 4.f, std::ceil(v.y) + 2.f};
 }
 
@@ -504,7 +508,14 @@ Size MeasureUncached(GameObject& g, float maxW) {
 Size Measure(GameObject& g, float maxW) {
     LookState& l = g.look();
     if (l.measurePass == Layout().pass && l.measureWidth == maxW) return {l.measuredW, l.measuredH};
-    const Size s = MeasureUncached(g, maxW);
+    Size s;
+    if (l.reserveW > 0.f) {
+        const float w = std::min(maxW, l.reserveW);
+        s = MeasureUncached(g, w);
+        s = {w, std::max(s.h, l.reserveH)};
+    } else {
+        s = MeasureUncached(g, maxW);
+    }
     l.measurePass = Layout().pass;
     l.measureWidth = maxW;
     l.measuredW = s.w;
@@ -527,9 +538,10 @@ void Place(GameObject& g, float x, float y, float w, float h, const Clip& clip) 
     // Children flow at the width this object was measured at, so their lines break as they did
     // then (a box shrunk to its content would break them otherwise).
     const LookState& measured = g.look();
-    const float fw = measured.measurePass == Layout().pass && measured.measureWidth > 0.f
-                         ? std::max(w, measured.measureWidth)
-                         : w;
+    const float fw =
+        measured.measurePass == Layout().pass && measured.measureWidth > 0.f && measured.reserveW <= 0.f
+            ? std::max(w, measured.measureWidth)
+            : w;
     switch (kind) {
         case LookKind::Button:
         case LookKind::Toggle: {
@@ -999,6 +1011,12 @@ void Look::SetSpeaker(const LookSpeaker& speaker) {
 void Look::Say(GameObject& g, LookRole role) {
     g.look().said = static_cast<std::uint8_t>(role);
     g.look().rolePass = 0;
+    MarkDirty();
+}
+
+void Look::Reserve(GameObject& g, float width, float height) {
+    g.look().reserveW = std::max(0.f, width);
+    g.look().reserveH = std::max(0.f, height);
     MarkDirty();
 }
 

@@ -114,6 +114,9 @@ enum class LookAsk : std::uint8_t {
 struct LookWords {
     std::string_view text;
     LookSource from = LookSource::None;
+    // Other words the same control shows in another state (a switch's "off" for its "on"): its
+    // box keeps room for the longer, so a change of state moves nothing beside it.
+    std::string_view other{};
 };
 
 // What the screen kit says of its objects, where nobody said it on the object itself. Each may be
@@ -135,6 +138,10 @@ public:
     static void SetSpeaker(const LookSpeaker& speaker);
     // Says the role of an object: kept whatever its name or contents become. Auto forgets it.
     static void Say(GameObject& g, LookRole role);
+    // Gives `g` a box `width` pixels wide (what it holds wraps inside) and at least `height` tall,
+    // whatever it shows: a slot that holds one thing or another keeps its place and its size.
+    // A zero width forgets it.
+    static void Reserve(GameObject& g, float width, float height);
 
     // The size of `text` drawn at `pixels`, wrapped at `maxWidth` (0: on one line). The window
     // backend sets the font's; headless an estimate from the characters serves.

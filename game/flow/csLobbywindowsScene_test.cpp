@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -418,7 +419,7 @@ TEST_F(LobbyBriefing, ExperienceItemsBoughtFromTheBannerCountTheirMailsOnce) {
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
     stepper.Step();
     EXPECT_EQ(um->m_iNewmailcount, 3);
-    EXPECT_EQ(Hub()->m_btnMail->FindChild("Mailcount")->GetComponent<eng::Text>()->text(), "3");
+    EXPECT_EQ(Hub()->m_btnMail->FindChild("Mailcount")->GetComponent<eng::Text>()->text(), "3 new");
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_FALSE(popup->m_bQuestion) << "the popup is the notice now";
     EXPECT_EQ(Label(popup, "Content"), "The items are in the mailbox.");
@@ -486,9 +487,17 @@ TEST_F(LobbyLook, ACountOnAButtonMovesNoOtherButtonAndEveryEntrySaysWhereItLeads
             EXPECT_NE(eng::Look::WordsOf(*buttons[i]).from, eng::LookSource::Name);
         }
     }
-    count->SetText("12");
+    // A count says what it counts, on the button that says what it is.
+    um->m_iNewmailcount = 2;
+    um->m_iNewquestcount = {12, 0, 0, 0};
+    Hub()->RefreshMail();
+    Hub()->RefreshQuest();
     eng::Look::Flush();
-    EXPECT_EQ(eng::Look::WordsOf(*count->gameObject()).text, "12") << "the count alone, in its badge";
+    for (const auto& [button, words, badge] : {std::tuple{Hub()->m_btnMail.get(), "Mail", "2 new"},
+                                               std::tuple{Hub()->m_btnQuest.get(), "Quests", "12 new"}}) {
+        EXPECT_EQ(eng::Look::WordsOf(*button).text, words);
+        EXPECT_EQ(eng::Look::WordsOf(*button->FindChild("Mailcount")).text, badge) << "in its badge";
+    }
 
     OpenTab(0);
     eng::GameObject* item = Map()->m_tfMissionlist->GetChild(0);
@@ -527,8 +536,8 @@ TEST_F(LobbyHeader, TheHeaderAndTheCountsShowTheLoginsFiguresAtOnce) {
     EXPECT_EQ(lobby->m_strUsername->text(), "Rookie");
     EXPECT_EQ(lobby->m_strGold->text(), csUserManager::GoldText(52000));
     EXPECT_EQ(lobby->m_strCrystal->text(), csUserManager::GoldText(3000));
-    EXPECT_EQ(text(lobby->m_btnMail.get(), "Mailcount"), "2");
-    EXPECT_EQ(text(lobby->m_btnQuest.get(), "Mailcount"), "3");
+    EXPECT_EQ(text(lobby->m_btnMail.get(), "Mailcount"), "2 new");
+    EXPECT_EQ(text(lobby->m_btnQuest.get(), "Mailcount"), "3 new");
     EXPECT_TRUE(lobby->m_btnMail->FindChild("Alimicon")->activeSelf());
     EXPECT_TRUE(lobby->m_btnQuest->FindChild("Alimicon")->activeSelf());
 }

@@ -75,7 +75,7 @@ TEST_F(LobbyQuests, BadgesFollowTheUserState) {
     ASSERT_EQ(hub->m_btnAttendance.get(), lobbyCanvas->FindChild("Lobby/Leftmenu/btnAttendance"));
     um->m_iNewmailcount = 3;
     hub->RefreshMail();
-    EXPECT_EQ(Label(hub->m_btnMail.get(), "Mailcount"), "3");
+    EXPECT_EQ(Label(hub->m_btnMail.get(), "Mailcount"), "3 new");
     EXPECT_TRUE(hub->m_btnMail->FindChild("Alimicon")->activeSelf());
     um->m_iNewmailcount = 0;
     hub->RefreshMail();
@@ -138,7 +138,7 @@ TEST_F(LobbyQuests, TheLobbyChecksTheDaysAttendanceWhenItComesBack) {
         if (c.board) {
             EXPECT_EQ(um->m_iAttendancedate, 20240305);
             EXPECT_EQ(um->m_bytRecveddailys[1], 1);
-            EXPECT_EQ(Label(lobby->m_btnMail.get(), "Mailcount"), "2");
+            EXPECT_EQ(Label(lobby->m_btnMail.get(), "Mailcount"), "2 new");
             ASSERT_TRUE(Close<csAttendanceView>());
         } else {
             EXPECT_EQ(um->m_iAttendancedate, c.lastcheck);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Look.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csIconTemplates.h"
@@ -19,6 +20,9 @@
 namespace {
 
 using eng::GameObject;
+
+// A team slot's box in pixels: room for the empty face's words on three lines, or a unit's icon.
+constexpr float kSlotWidth = 180.f, kSlotHeight = 112.f;
 
 // Rides on a team panel's slot: its empty face shows exactly while its icon does not (the icon is
 // shown and hidden from many places, some while the screen is inactive).
@@ -117,6 +121,9 @@ void AddEmptyslots(csTeamsetting* panel) {
         blank->m_objChildicon = icon->gameObject();
         blank->m_objParent = panelobj;
         face.AsButton(&csIcon::OnClickedBlankicon);
+        // The empty face and a unit's icon differ in size: the slot keeps one, so placing or
+        // taking a unit moves no other slot.
+        eng::Look::Reserve(*slot, kSlotWidth, kSlotHeight);
         auto* watch = slot->AddComponent<FleetEmptyslotWatch>();
         watch->m_objIcon = icon->gameObject();
         watch->m_objFace = face.obj();

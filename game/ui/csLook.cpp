@@ -275,7 +275,10 @@ eng::LookWords WithState(const eng::GameObject& g, eng::LookWords w) {
     std::string& s = Made().Next();
     s.assign(w.text);
     s += on->activeSelf() ? ": on" : ": off";
-    return {s, w.from};
+    std::string& other = Made().Next();
+    other.assign(w.text);
+    other += on->activeSelf() ? ": off" : ": on";
+    return {s, w.from, other};
 }
 
 }  // namespace

@@ -192,8 +192,15 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     b.Label("Nobatch")->SetText("Blocked");
     Hidden(b->FindChild("Selected"));
     Hidden(b->FindChild("Nobatch"));
+    // A standing decoy's words and actions do not fit the area's box on the map: they show in a
+    // framed bar of their own along the screen's foot (the map places it there), which says whose
+    // area it is and takes its own touches, so that a tap on it chooses no area.
     csTreeBuilder decoy = b.Node("redback");
     panel->m_objRedback = Hidden(decoy);
+    decoy.Add<eng::Image>();
+    decoy.As(eng::LookRole::Pinned);
+    decoy->rectTransform()->SetSizeDelta({});  // as big as what it holds
+    decoy->SetTag("BUTTON");
     decoy.Label("Decoyhere")->SetText("Decoy here");
     panel->m_strTrycount = decoy.Label("Trycount");
     panel->m_btnWithdraw = decoy.Button("Withdraw", &csDecoybatch::OnClickedWithdraw)->gameObject();
@@ -202,6 +209,7 @@ GameObject* BuildDecoybatch(GameObject* parent) {
     decoy.Button("Withdrawdecoy", &csDecoybatch::OnClickedWithdrawdecoy);
     panel->m_strRemaintime = decoy.Label("Remaintime");
     panel->m_objDecoy = DecoyFigure(decoy);
+    decoy.At(panel->m_objDecoy.get()).As(eng::LookRole::Skip);  // art only: its words say it
     csTreeBuilder used = b.Node("Lockedback");
     used.Label("Usedtoday")->SetText("Used today");
     panel->m_objLockedback = Hidden(used);

@@ -82,6 +82,12 @@ void csMosungview::Build() {
         }
         csLook::SetRole(area, eng::LookRole::Mapped);
         homeworld::SetChildText(area, "Area", "Area " + std::to_string(a + 1));
+        // A standing decoy's bar: centred along the screen's foot (its place is a fraction of the
+        // area's box, which stands for the screen), naming its area.
+        if (eng::GameObject* bar = area->FindChild("redback")) {
+            bar->transform()->SetLocalPosition({0.f, -kDecoybarAt * kAreaH, 0.f});
+            homeworld::SetChildText(area, "redback/Decoyhere", "The decoy in Area " + std::to_string(a + 1));
+        }
         m_objAreas[static_cast<size_t>(a)] = area;
     }
     m_bBuilt = true;

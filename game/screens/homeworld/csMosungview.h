@@ -52,6 +52,9 @@ public:
     static constexpr float kUnit = 100.f;
     // The height of an area's panel, in the map's units.
     static constexpr float kAreaH = 44.f;
+    // How far below the screen's centre a standing decoy's bar stands, as a fraction of its
+    // height: under the map, over the bottom menu.
+    static constexpr float kDecoybarAt = 0.34f;
 
     static constexpr const char* kRenewed = "모성이 갱신되었습니다. 처음부터 다시 시도하세요.";
     static constexpr const char* kNoCrystal = "크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?";

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Look.h"
 #include "game/protocol/zgsDecoy.h"
 #include "game/screens/homeworld/MosungTest.h"
+#include "game/screens/homeworld/csDecoyTemplates.h"
 #include "game/screens/homeworld/csMosungtile.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -701,6 +705,60 @@ TEST_F(MosungLaidOut, ADragCountsEachMovementOnceWhateverTheStepsPerFrame) {
         EXPECT_NEAR(at.y - start.y, total.y * 0.4f, 0.01f) << c.steps;
     }
     eng::Input::ClearTouches();
+}
+
+}  // namespace
+
+namespace {
+
+// The map with the game's own area panel, and a decoy row with time to run.
+class MosungDecoyLaidOut : public MosungLaidOut {
+protected:
+    void SetUp() override {
+        MosungLaidOut::SetUp();
+        csDecoyTemplates::Register();
+        Store().m_hashDecoyCsvs[4] = {uitest::Row({{"LEVEL", "1"}, {"TIMELIMIT", "60"}})};
+    }
+};
+
+using Box = std::array<float, 4>;
+
+Box BoxOf(const eng::GameObject* g) { return {g->look().x, g->look().y, g->look().w, g->look().h}; }
+
+bool Overlap(const Box& a, const Box& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+}
+
+// An area holding a decoy keeps its box: it grows over no other area, and the decoy's actions
+// stand whole on the screen, over no area, where a finger reaches them.
+TEST_F(MosungDecoyLaidOut, ADecoysAreaKeepsItsBoxAndItsActionsCoverNoOtherArea) {
+    csMosungview* map = Laid();
+    std::vector<Box> empty;
+    for (int32_t a = 0; a < 15; ++a) empty.push_back(BoxOf(Area(map, a)));
+    for (int32_t area : {0, 7}) {
+        SCOPED_TRACE(area);
+        map->CompleteBatch(PlacedDecoyRecord{9, 4, 2, area, 1, 0});
+        eng::Look::Flush();
+        for (int32_t a = 0; a < 15; ++a) {
+            EXPECT_EQ(BoxOf(Area(map, a)), empty[static_cast<size_t>(a)]) << a;
+            if (a != area) {
+                EXPECT_FALSE(Overlap(BoxOf(Area(map, area)), empty[static_cast<size_t>(a)])) << a;
+            }
+        }
+        EXPECT_EQ(Label(Area(map, area), "redback/Decoyhere"),
+                  "The decoy in Area " + std::to_string(area + 1));
+        for (const char* action : {"Battle", "Startinfo", "Withdrawdecoy"}) {
+            SCOPED_TRACE(action);
+            const eng::GameObject* c = Area(map, area)->FindChild(std::string("redback/") + action);
+            ASSERT_TRUE(c != nullptr && c->activeInHierarchy() && eng::Look::Placed(*c));
+            const Box b = BoxOf(c);
+            EXPECT_TRUE(b[0] >= 0.f && b[1] >= 0.f && b[0] + b[2] <= 1280.f && b[1] + b[3] <= 720.f);
+            for (int32_t a = 0; a < 15; ++a) EXPECT_FALSE(Overlap(b, empty[static_cast<size_t>(a)])) << a;
+            EXPECT_EQ(Unreachable(Area(map, area), std::string("redback/") + action), "");
+        }
+        map->m_Placeddecoy = {};
+        Area(map, area)->FindChild("redback")->SetActive(false);
+    }
 }
 
 }  // namespace

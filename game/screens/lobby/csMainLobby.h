@@ -231,7 +231,9 @@ public:
     void RefreshMail() override;
     void RefreshUserlevel() override;
     void RefreshAttendance() override;
-    eng::Ref<eng::GameObject> m_btnMail;        // child "Mailcount" (text) and child "Alimicon"
+    eng::Ref<eng::GameObject> m_btnMail;  // child "Mailcount" (text) and child "Alimicon"
+    // What a button's count badge says: "2 new", nothing when there is none.
+    static std::string NewCountText(int64_t count);
     eng::Ref<eng::GameObject> m_btnAttendance;  // child "Alimicon"
     eng::Ref<eng::Text> m_strUserlevel;
     int32_t m_iMailRefreshes = 0;

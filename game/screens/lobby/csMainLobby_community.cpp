@@ -1,4 +1,6 @@
 // The lobby's way into the community screens: mailbox, notices, chat window, profiles.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/device/WebView.h"
@@ -49,14 +51,17 @@ void csMainLobby::RefreshGongjibadge() {
     if (user != nullptr) ShowBadge(m_btnPatchnote, user->m_lGongjilasttime > csGongjitime::Read());
 }
 
+std::string csMainLobby::NewCountText(int64_t count) {
+    return count > 0 ? std::to_string(count) + " new" : std::string();
+}
+
 void csMainLobby::RefreshMail() {
     ++m_iMailRefreshes;
     const csUserManager* user = csUserManager::INSTANCE.get();
     const int32_t count = user != nullptr ? user->m_iNewmailcount : 0;
     if (eng::GameObject* button = m_btnMail.get())
         if (eng::GameObject* label = button->FindChild("Mailcount"))
-            if (auto* text = label->GetComponent<eng::Text>())
-                text->SetText(count > 0 ? std::to_string(count) : "");
+            if (auto* text = label->GetComponent<eng::Text>()) text->SetText(NewCountText(count));
     ShowBadge(m_btnMail, count > 0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(csMainLobbyCommunityTest, NoticeAndMailBadges) {
     um->m_iNewmailcount = 3;
     hub->RefreshMail();
     EXPECT_TRUE(Badge(hub->m_btnMail));
-    EXPECT_EQ(hub->m_btnMail->FindChild("Mailcount")->GetComponent<eng::Text>()->text(), "3");
+    EXPECT_EQ(hub->m_btnMail->FindChild("Mailcount")->GetComponent<eng::Text>()->text(), "3 new");
     um->m_iNewmailcount = 0;
     hub->RefreshMail();
     EXPECT_FALSE(Badge(hub->m_btnMail));

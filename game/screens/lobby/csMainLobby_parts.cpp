@@ -37,7 +37,7 @@ void csMainLobby::RefreshQuest() {
     if (um == nullptr || quest == nullptr) return;
     const int64_t sum = std::accumulate(um->m_iNewquestcount.begin(), um->m_iNewquestcount.end(), int64_t{0});
     if (eng::GameObject* count = quest->FindChild("Mailcount")) {
-        if (eng::Text* text = count->GetComponent<eng::Text>()) text->SetText(std::to_string(sum));
+        if (eng::Text* text = count->GetComponent<eng::Text>()) text->SetText(NewCountText(sum));
     }
     if (eng::GameObject* mark = quest->FindChild("Alimicon")) mark->SetActive(sum > 0);
 }

@@ -59,7 +59,7 @@ TEST_F(LobbyParts, TheQuestBadgeShowsTheSumOfTheNewQuests) {
         std::array<int32_t, 4> counts;
         const char* text;
         bool mark;
-    } cases[] = {{{1, 0, 2, 0}, "3", true}, {{0, 0, 0, 0}, "0", false}};
+    } cases[] = {{{1, 0, 2, 0}, "3 new", true}, {{0, 0, 0, 0}, "", false}};
     for (const Case& c : cases) {
         um->m_iNewquestcount = c.counts;
         hub->RefreshQuest();

@@ -1,8 +1,10 @@
 // The options screen against the fake server: volumes, push and profile switches, the account link.
 #include "game/screens/settings/csSettingView.h"
 
+#include <array>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioMixer.h"
@@ -412,6 +414,10 @@ TEST_F(SettingViewLook, EachSwitchSaysWhatItSetsAndItsState) {
         EXPECT_EQ(Unreachable(view, b->name()), "");
         before.push_back(w);
     }
+    // Where each switch is, its box whole: one that changes its state moves none of them, itself
+    // included.
+    std::vector<std::array<float, 4>> boxes;
+    for (const auto& c : all) boxes.push_back({c->look().x, c->look().y, c->look().w, c->look().h});
     ZGS_MYINFO_OPEN_SUCC_U ok{};
     ok.m_arrStatsettings = {1, 1, 1, 0};
     Script(ZGSProtocol::ZGS_MYINFO_OPEN, {Reply(ZGSProtocol::ZGS_MYINFO_OPEN_SUCC_U, ok)});
@@ -425,6 +431,11 @@ TEST_F(SettingViewLook, EachSwitchSaysWhatItSetsAndItsState) {
         } else {
             EXPECT_EQ(w, before[i]);
         }
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(all[i]->name());
+        const eng::LookState& l = all[i]->look();
+        EXPECT_EQ((std::array<float, 4>{l.x, l.y, l.w, l.h}), boxes[i]);
     }
 }
 
