@@ -188,7 +188,8 @@ SLOT = re.compile(r"^(empty\b.*|new|count|[−+\-]|[\d\s,./:%+x×\-−]+)$")
 
 
 def slot_like(texts, froms):
-    return all(SLOT.match(t) for t in texts) or "tables" in froms
+    # A slot's words wrapped over lines are read as one.
+    return all(SLOT.match(t) for t in texts) or bool(SLOT.match(" ".join(texts))) or "tables" in froms
 
 
 def duplicate_faults(words):

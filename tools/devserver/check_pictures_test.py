@@ -98,6 +98,12 @@ CASES = [
     ("the empty slots of a grid",
      [run("empty", S + "/Grid/Cell%d" % i, frm="captions", control=S + "/Grid/Cell%d" % i,
           drawn=(10 + 30 * i, 10, 20, 12)) for i in range(4)], []),
+    ("empty slots whose words wrap over two lines",
+     [r for i in range(3) for r in (
+         run("Empty slot: tap it", S + "/Grid/Cell%d" % i, frm="captions", control=S + "/Grid/Cell%d" % i,
+             drawn=(10 + 130 * i, 10, 120, 12)),
+         run("after choosing a unit", S + "/Grid/Cell%d" % i, frm="captions", control=S + "/Grid/Cell%d" % i,
+             drawn=(10 + 130 * i, 24, 120, 12)))], []),
     ("two icons of one unit the tables name",
      [run("Bram C Lv. 1", S + "/Team/Slot%d/Icon" % i, frm="tables", control=S + "/Team/Slot%d/Icon" % i,
           drawn=(10 + 90 * i, 10, 80, 12)) for i in range(2)], []),
