@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <openssl/evp.h>
 #include <simdjson.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -568,12 +569,20 @@ BENCHMARK(BM_DataLoadFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 // once a start, on a heap that has yet to take its pages from the system.
 struct FirstRound {
     double load = 0, floor = 0;
+    long faults = 0;  // page faults of the load's run, opening the bundles included
 };
 FirstRound g_first;
 
 void RunFirstRound() {
     const Dataset& d = GetDataset();
+    const auto faults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt + u.ru_majflt;
+    };
+    const long before = faults();
     g_first.load = RunLoad(d).total;
+    g_first.faults = faults() - before;
     g_first.floor = RunFloor(d).total;
 }
 
@@ -631,8 +640,10 @@ void PrintSummary() {
         floor.split * 1e3);
     std::printf("ratio (load / floor): %.2f median, %.2f best\n", med.total / floor.total,
                 loads.front().total / floors.front().total);
-    std::printf("First round of the process: load %.1f ms, floor %.1f ms; ratio to the median floor %.2f\n",
-                g_first.load * 1e3, g_first.floor * 1e3, g_first.load / floor.total);
+    std::printf(
+        "First round of the process: load %.1f ms (%ld page faults with the opening), floor %.1f ms; "
+        "ratio to the median floor %.2f\n",
+        g_first.load * 1e3, g_first.faults, g_first.floor * 1e3, g_first.load / floor.total);
     std::printf(
         "Opening the bundles beforehand, in neither figure: load %.1f ms (the files read whole), "
         "floor %.1f ms\n",
