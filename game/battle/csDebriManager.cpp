@@ -222,9 +222,10 @@ void csDebriManager::SpawnLineMonster() {
     if (gm && hero && line.MONSTERS && !line.MONSTERS->empty()) {
         const int32_t index =
             (*line.MONSTERS)[static_cast<size_t>(m_iMonstercounter) % line.MONSTERS->size()];
+        // Shown to the fleet as a target (no boss, so no arrow): the kills are what pay the run.
         if (eng::GameObject* made = gm->CreateMonsterHead(0, 0, index, hero->gameObject(), hero->gameObject(),
                                                           4, 270.f, 40.f, 1.f, 10.f, 0.f, 0, false, 1, true,
-                                                          false, false, nullptr, 0, false, 0.f)) {
+                                                          false, true, nullptr, 0, false, 0.f)) {
             eng::Vector3 p = made->transform()->position();
             p.y = eng::Random::Range(-7.f, 7.f);
             made->transform()->SetPosition(p);

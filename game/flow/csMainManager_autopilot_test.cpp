@@ -12,6 +12,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
@@ -24,6 +25,7 @@
 #include "game/flow/csMainManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
+#include "game/protocol/zgsSpecialwar.h"
 #include "game/state/csUserManager.h"
 #include "testkit/FixtureTables.h"
 #include "testkit/MissionServer.h"
@@ -169,6 +171,42 @@ TEST_F(AutopilotMission, EveryWinnableDevelopmentMissionIsWon) {
         EXPECT_TRUE(out.cleared);
         EXPECT_GT(out.herohp, 0.0);
     }
+}
+
+// The debris war on the development tables: its first line keeps a lane open at the fleet's
+// height while its monsters come in, the next closes the field. The fleet does not steer: what
+// it shoots down on its way is what the end reports and the result shows as the gold brought.
+TEST_F(AutopilotMission, ADebrisWarShootsItsLinesMonstersDownAndBringsTheirGold) {
+    ZGS_DEBRIWAR_START_SUCC_U start;
+    start.m_iBattleserial = 4001;
+    start.m_arrItem[0] = {15, 3};
+    Script(Z::ZGS_DEBRIWAR_START, {testkit::Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, start)});
+    ZGS_DEBRIWAR_END_SUCC_U end;
+    end.m_lGold = 12000;
+    Script(Z::ZGS_DEBRIWAR_END, {testkit::Reply(Z::ZGS_DEBRIWAR_END_SUCC_U, end)});
+    eng::Random::InitState(7);
+    main->BattleStart(kMission, 0, {}, true, false);
+    bool targeted = false;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (const csHero* hero = battle->m_lpHero.get(); hero && hero->TARGETMONSTER()) targeted = true;
+            return ResultScreen() != nullptr;
+        },
+        60 * 120));
+    EXPECT_TRUE(targeted);
+    const int32_t gold = mode->m_iDebrigold;
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(gold % 10, 0);  // every kill pays the line's gold
+    const auto sent = Sent(Z::ZGS_DEBRIWAR_END);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto asked = testkit::Asked<ZGS_DEBRIWAR_END>(sent.front().m_arrPayload);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->m_iBattleserial, 4001);
+    EXPECT_EQ(asked->m_iRewardvalue, gold);
+    csBattleclear* result = ResultScreen();
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->m_strGold, nullptr);
+    EXPECT_EQ(result->m_strGold->text(), std::to_string(gold));
 }
 
 }  // namespace
