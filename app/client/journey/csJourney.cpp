@@ -104,6 +104,18 @@ std::string Act::Label(eng::GameObject* root, std::string_view path) {
     return texts.empty() ? std::string() : texts.front()->text();
 }
 
+std::string Act::Drawn(eng::GameObject* root, std::string_view path) {
+    eng::GameObject* g = root;
+    if (g && !path.empty()) g = g->FindChild(std::string(path));
+    if (!g || !g->activeInHierarchy() || !eng::Look::Placed(*g)) return {};
+    // A label draws the words that say what it is of ("Gold") before its own text.
+    std::string words(eng::Look::WordsOf(*g).text);
+    const auto* t = g->GetComponent<eng::Text>();
+    if (t && g->look().kind == static_cast<std::uint8_t>(eng::LookKind::Label) && t->text() != words)
+        words += (words.empty() ? "" : " ") + t->text();
+    return words;
+}
+
 std::optional<int64_t> Act::Figure(std::string_view text) {
     std::string digits;
     bool in = false;
