@@ -94,32 +94,54 @@ bool LevelupPopup(Act& a) {
     return a.Tap(popup->gameObject()->FindChild("Content/Levelup"));
 }
 
+constexpr const char* kDrawnRank = "Content/Infowindow/Skillbox/Rank";
+constexpr const char* kDrawnAwakening = "Content/Infowindow/Operatorinfo/Operatoricon/Awaken/Awakennumber";
+
+// The rank a "Rank B" the screen draws names.
+std::string RankOf(const std::string& drawn) {
+    const std::size_t at = drawn.rfind(' ');
+    return at == std::string::npos ? drawn : drawn.substr(at + 1);
+}
+
 bool RankupPopup(Act& a) {
     auto* popup = a.Shown<csOperatorRankuppopup>();
     if (!popup) return a.Fail("the rank-up popup does not open");
+    if (csOperatorSetting* setting = Detail(a))
+        a.m_Kept["rank"] = Act::Drawn(setting->gameObject(), kDrawnRank);
     return a.Tap(popup->gameObject()->FindChild("Content/Rankup"));
 }
 
+// The rank the result and the detail draw, the server's, and another than the detail drew before.
 std::string ShowsRank(Act& a) {
     auto* result = a.Shown<csOperatorRankupResult>();
     csOperatorSetting* setting = Detail(a);
     const auto held = a.Dev().Text(DevOperator(kRanked, "RANK"));
-    const std::string rank = setting ? eng::Utf16ToUtf8(setting->m_lpOperator.m_strRank) : std::string();
-    std::string shown = "operator " + std::to_string(kRanked) + " rank " + rank;
+    const std::string drawn = result ? RankOf(Act::Drawn(result->gameObject(), "Rank")) : std::string();
+    const std::string detail =
+        setting ? RankOf(Act::Drawn(setting->gameObject(), kDrawnRank)) : std::string();
+    const std::string before = RankOf(a.m_Kept["rank"]);
+    // The detail draws no rank before the first rank-up.
+    std::string shown = "operator " + std::to_string(kRanked) + " rank " +
+                        (before.empty() ? "none drawn" : before) + " -> " + drawn;
     if (!result) a.Fail("no rank-up result shows");
-    if (a.DevRead() && (!held || *held != rank))
-        a.Fail("the screen shows rank " + rank + ", the server holds " + held.value_or("none"));
-    const auto before = a.DevBefore().Text(DevOperator(kRanked, "RANK"));
-    if (a.DevRead() && before && held && *before == *held) a.Fail("the rank did not change");
-    return shown + (result ? ", the result shown" : "");
+    if (drawn.empty()) a.Fail("the rank-up result draws no rank");
+    if (drawn != detail) a.Fail("the result draws rank " + drawn + ", the detail " + detail);
+    if (drawn == before) a.Fail("the rank drawn did not change");
+    if (a.DevRead() && (!held || *held != drawn))
+        a.Fail("the screen draws rank " + drawn + ", the server holds " + held.value_or("none"));
+    return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "");
 }
 
+// The awakening the detail's icon draws, one step on from the server's before, the server's now.
 std::string ShowsAwakened(Act& a) {
     csOperatorSetting* setting = Detail(a);
     const std::optional<int64_t> step =
-        setting ? std::optional<int64_t>(setting->m_lpOperator.m_iAwaken) : std::nullopt;
+        setting ? Act::Figure(Act::Drawn(setting->gameObject(), kDrawnAwakening)) : std::nullopt;
     std::string shown = "operator " + std::to_string(kRanked) + " " +
                         a.Same("awakening", step, a.Dev().Number(DevOperator(kRanked, "AWAKEN")));
+    const auto before = a.DevBefore().Number(DevOperator(kRanked, "AWAKEN"));
+    if (a.DevRead() && step && before && *step != *before + 1)
+        a.Fail("the awakening drawn is " + std::to_string(*step) + " after " + std::to_string(*before));
     const int32_t essence =
         csOperatorSetting::kEssencebase + (setting ? setting->m_lpOperator.m_iOperatorindex : 0);
     if (a.DevRead() && a.DevBefore().ItemCount(essence) <= a.Dev().ItemCount(essence))
@@ -468,6 +490,8 @@ const journey::Actions kOperator(
          "ZGS_OPERATOR_RANKUP",
          {[](Act& a) { return journey::steps::OpenOperator(a, kRanked); },
           [](Act& a) {
+              if (csOperatorSetting* setting = Detail(a))
+                  a.m_Kept["rank"] = Act::Drawn(setting->gameObject(), kDrawnRank);
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
           },
