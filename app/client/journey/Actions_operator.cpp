@@ -167,9 +167,12 @@ std::string ShowsLead(Act& a) {
 }
 
 // The mental screen's cell of the item, pressed once.
+constexpr const char* kDrawnMental = "Content/Operatorinfo/Mentalper";
+
 bool ChooseMental(Act& a) {
     auto* view = a.Shown<csMentalplusView>();
     if (!view) return a.Fail("the mental item screen does not open");
+    a.m_Kept["mental"] = Act::Drawn(view->gameObject(), kDrawnMental);
     for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
         if (cell->ITEMINDEX == kMentalitem) return a.Tap(cell->gameObject());
     return a.Fail("the mental item screen lists no item " + std::to_string(kMentalitem));
@@ -185,13 +188,23 @@ bool UseMental(Act& a) {
 std::string ShowsMental(Act& a) {
     auto* view = a.Shown<csMentalplusView>();
     std::optional<int64_t> count;
+    // What the screen draws: the item's cell with its count (none drawn for one), the mental.
     if (view)
         for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
-            if (cell->ITEMINDEX == kMentalitem) count = cell->COUNT;
+            if (cell->ITEMINDEX == kMentalitem) {
+                std::string drawn = Act::Drawn(cell->gameObject(), "Count/Text");
+                if (drawn.empty()) drawn = Act::Drawn(cell->gameObject(), "Item/Count/Text");
+                count = drawn.empty() ? 1 : Act::Figure(drawn).value_or(0);
+            }
     if (view && !count) count = 0;  // the last one used: its cell is gone
     const std::optional<int64_t> mental =
-        view ? std::optional<int64_t>(view->m_Myoperator.m_iMental) : std::nullopt;
-    std::string shown = "operator " + std::to_string(kTired) + " " +
+        view ? Act::Figure(Act::Drawn(view->gameObject(), kDrawnMental)) : std::nullopt;
+    const auto before = Act::Figure(a.m_Kept["mental"]);
+    if (mental && before && *mental <= *before)
+        a.Fail("the mental drawn went from " + std::to_string(*before) + " to " + std::to_string(*mental));
+    if (!before) a.Fail("the mental screen drew no mental before the item");
+    std::string shown = "operator " + std::to_string(kTired) + " mental from " +
+                        std::to_string(before.value_or(0)) + " -> " +
                         a.Same("mental", mental, a.Dev().Number(DevOperator(kTired, "MENTAL")));
     return shown + ", " +
            a.Same("item " + std::to_string(kMentalitem), count,
