@@ -6,6 +6,7 @@
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/data/csJsondatas.h"
 #include "game/screens/homeworld/csExtrastore.h"
 #include "game/screens/market/csGachyaQuestionpopup.h"
 #include "game/screens/market/csGachyagate.h"
@@ -153,8 +154,7 @@ std::string ShowsRestored(Act& a) {
 bool PullNormal(Act& a) {
     auto* gate = a.Shown<csGachyagate>();
     if (!gate) return a.Fail("the gacha gate does not open");
-    a.m_Kept["gold"] =
-        std::to_string(journey::Act::Figure(journey::Act::Label(gate->gameObject(), "Gold")).value_or(-1));
+    a.m_Kept["gold"] = journey::Act::Drawn(gate->gameObject(), "Gold");
     return a.Tap(gate->m_objNormal1btn.get());
 }
 
@@ -172,8 +172,16 @@ bool ConfirmPull(Act& a) {
     return true;
 }
 
-// What the result shows of the pull: each slot's face with its count, and the gate's gold against
-// the server's.
+// The item a table names so, 0 when none does.
+int32_t ItemNamed(std::string_view name) {
+    if (const csJsondatas* db = csJsondatas::INSTANCE.get())
+        for (const auto& [index, row] : db->m_hashIteminfo)
+            if (row && row->NAME && *row->NAME == name) return index;
+    return 0;
+}
+
+// What the result draws of the pull: each face's name and count, each an item the server now holds
+// that many more of; and the gold it took, as the gate shows it, the server's.
 std::string ShowsPulled(Act& a) {
     auto* result = a.Shown<csGachyaresult>();
     auto* gate = a.Shown<csGachyagate>();
@@ -182,16 +190,24 @@ std::string ShowsPulled(Act& a) {
         return "no result";
     }
     std::string won;
-    for (const ZGS_GACHYA_NEW_U& page : result->m_arrGachyadatas) {
-        for (const ZGS_MYOPERATOR& op : page.m_arrOperators)
-            won += " operator " + std::to_string(op.m_iOperatorindex);
-        for (const ZGS_MYITEM& item : page.m_arrItems)
-            won += " item " + std::to_string(item.m_iItemindex) + " x" + std::to_string(item.m_iCount);
+    for (const auto& slot : result->m_objRewarditem) {
+        const std::string name = Act::Drawn(slot.get(), "Name");
+        if (name.empty()) continue;
+        const std::string count = Act::Drawn(slot.get(), "Count/Text");
+        const int64_t drawn = count.empty() ? 1 : Act::Figure(count).value_or(0);
+        won += " " + name + " x" + std::to_string(drawn);
+        const int32_t item = ItemNamed(name);
+        if (item == 0) continue;  // an operator's face: its name is no item's
+        const int64_t gained = a.Dev().ItemCount(item) - a.DevBefore().ItemCount(item);
+        if (a.DevRead() && gained != drawn)
+            a.Fail("the result draws " + name + " x" + std::to_string(drawn) + ", the server gave " +
+                   std::to_string(gained));
     }
-    if (won.empty()) a.Fail("the result shows nothing won");
-    return "won" + won + ", " +
-           a.Same("gold", journey::Act::Figure(journey::Act::Label(gate->gameObject(), "Gold")),
-                  a.Dev().Number("GOLD"));
+    if (won.empty()) a.Fail("the result draws nothing won");
+    const auto shown = journey::Act::Figure(journey::Act::Drawn(gate->gameObject(), "Gold"));
+    const auto before = journey::Act::Figure(a.m_Kept["gold"]);
+    if (shown && before && *shown >= *before) a.Fail("the gate's gold did not move with the pull");
+    return "drawn" + won + ", " + a.Same("gold", shown, a.Dev().Number("GOLD"));
 }
 
 // The extra store's paid renewal: its price as the button shows it, then the question's yes.

@@ -94,32 +94,54 @@ bool LevelupPopup(Act& a) {
     return a.Tap(popup->gameObject()->FindChild("Content/Levelup"));
 }
 
+constexpr const char* kDrawnRank = "Content/Infowindow/Skillbox/Rank";
+constexpr const char* kDrawnAwakening = "Content/Infowindow/Operatorinfo/Operatoricon/Awaken/Awakennumber";
+
+// The rank a "Rank B" the screen draws names.
+std::string RankOf(const std::string& drawn) {
+    const std::size_t at = drawn.rfind(' ');
+    return at == std::string::npos ? drawn : drawn.substr(at + 1);
+}
+
 bool RankupPopup(Act& a) {
     auto* popup = a.Shown<csOperatorRankuppopup>();
     if (!popup) return a.Fail("the rank-up popup does not open");
+    if (csOperatorSetting* setting = Detail(a))
+        a.m_Kept["rank"] = Act::Drawn(setting->gameObject(), kDrawnRank);
     return a.Tap(popup->gameObject()->FindChild("Content/Rankup"));
 }
 
+// The rank the result and the detail draw, the server's, and another than the detail drew before.
 std::string ShowsRank(Act& a) {
     auto* result = a.Shown<csOperatorRankupResult>();
     csOperatorSetting* setting = Detail(a);
     const auto held = a.Dev().Text(DevOperator(kRanked, "RANK"));
-    const std::string rank = setting ? eng::Utf16ToUtf8(setting->m_lpOperator.m_strRank) : std::string();
-    std::string shown = "operator " + std::to_string(kRanked) + " rank " + rank;
+    const std::string drawn = result ? RankOf(Act::Drawn(result->gameObject(), "Rank")) : std::string();
+    const std::string detail =
+        setting ? RankOf(Act::Drawn(setting->gameObject(), kDrawnRank)) : std::string();
+    const std::string before = RankOf(a.m_Kept["rank"]);
+    // The detail draws no rank before the first rank-up.
+    std::string shown = "operator " + std::to_string(kRanked) + " rank " +
+                        (before.empty() ? "none drawn" : before) + " -> " + drawn;
     if (!result) a.Fail("no rank-up result shows");
-    if (a.DevRead() && (!held || *held != rank))
-        a.Fail("the screen shows rank " + rank + ", the server holds " + held.value_or("none"));
-    const auto before = a.DevBefore().Text(DevOperator(kRanked, "RANK"));
-    if (a.DevRead() && before && held && *before == *held) a.Fail("the rank did not change");
-    return shown + (result ? ", the result shown" : "");
+    if (drawn.empty()) a.Fail("the rank-up result draws no rank");
+    if (drawn != detail) a.Fail("the result draws rank " + drawn + ", the detail " + detail);
+    if (drawn == before) a.Fail("the rank drawn did not change");
+    if (a.DevRead() && (!held || *held != drawn))
+        a.Fail("the screen draws rank " + drawn + ", the server holds " + held.value_or("none"));
+    return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "");
 }
 
+// The awakening the detail's icon draws, one step on from the server's before, the server's now.
 std::string ShowsAwakened(Act& a) {
     csOperatorSetting* setting = Detail(a);
     const std::optional<int64_t> step =
-        setting ? std::optional<int64_t>(setting->m_lpOperator.m_iAwaken) : std::nullopt;
+        setting ? Act::Figure(Act::Drawn(setting->gameObject(), kDrawnAwakening)) : std::nullopt;
     std::string shown = "operator " + std::to_string(kRanked) + " " +
                         a.Same("awakening", step, a.Dev().Number(DevOperator(kRanked, "AWAKEN")));
+    const auto before = a.DevBefore().Number(DevOperator(kRanked, "AWAKEN"));
+    if (a.DevRead() && step && before && *step != *before + 1)
+        a.Fail("the awakening drawn is " + std::to_string(*step) + " after " + std::to_string(*before));
     const int32_t essence =
         csOperatorSetting::kEssencebase + (setting ? setting->m_lpOperator.m_iOperatorindex : 0);
     if (a.DevRead() && a.DevBefore().ItemCount(essence) <= a.Dev().ItemCount(essence))
@@ -145,9 +167,12 @@ std::string ShowsLead(Act& a) {
 }
 
 // The mental screen's cell of the item, pressed once.
+constexpr const char* kDrawnMental = "Content/Operatorinfo/Mentalper";
+
 bool ChooseMental(Act& a) {
     auto* view = a.Shown<csMentalplusView>();
     if (!view) return a.Fail("the mental item screen does not open");
+    a.m_Kept["mental"] = Act::Drawn(view->gameObject(), kDrawnMental);
     for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
         if (cell->ITEMINDEX == kMentalitem) return a.Tap(cell->gameObject());
     return a.Fail("the mental item screen lists no item " + std::to_string(kMentalitem));
@@ -163,13 +188,23 @@ bool UseMental(Act& a) {
 std::string ShowsMental(Act& a) {
     auto* view = a.Shown<csMentalplusView>();
     std::optional<int64_t> count;
+    // What the screen draws: the item's cell with its count (none drawn for one), the mental.
     if (view)
         for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
-            if (cell->ITEMINDEX == kMentalitem) count = cell->COUNT;
+            if (cell->ITEMINDEX == kMentalitem) {
+                std::string drawn = Act::Drawn(cell->gameObject(), "Count/Text");
+                if (drawn.empty()) drawn = Act::Drawn(cell->gameObject(), "Item/Count/Text");
+                count = drawn.empty() ? 1 : Act::Figure(drawn).value_or(0);
+            }
     if (view && !count) count = 0;  // the last one used: its cell is gone
     const std::optional<int64_t> mental =
-        view ? std::optional<int64_t>(view->m_Myoperator.m_iMental) : std::nullopt;
-    std::string shown = "operator " + std::to_string(kTired) + " " +
+        view ? Act::Figure(Act::Drawn(view->gameObject(), kDrawnMental)) : std::nullopt;
+    const auto before = Act::Figure(a.m_Kept["mental"]);
+    if (mental && before && *mental <= *before)
+        a.Fail("the mental drawn went from " + std::to_string(*before) + " to " + std::to_string(*mental));
+    if (!before) a.Fail("the mental screen drew no mental before the item");
+    std::string shown = "operator " + std::to_string(kTired) + " mental from " +
+                        std::to_string(before.value_or(0)) + " -> " +
                         a.Same("mental", mental, a.Dev().Number(DevOperator(kTired, "MENTAL")));
     return shown + ", " +
            a.Same("item " + std::to_string(kMentalitem), count,
@@ -468,6 +503,8 @@ const journey::Actions kOperator(
          "ZGS_OPERATOR_RANKUP",
          {[](Act& a) { return journey::steps::OpenOperator(a, kRanked); },
           [](Act& a) {
+              if (csOperatorSetting* setting = Detail(a))
+                  a.m_Kept["rank"] = Act::Drawn(setting->gameObject(), kDrawnRank);
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
           },

@@ -47,7 +47,8 @@ std::string PartPath(int32_t uniq, const char* key) {
 bool ConfirmReroll(Act& a) {
     auto* reroll = a.Shown<csRerollparts>();
     if (!reroll) return a.Fail("the re-roll screen does not open");
-    a.m_Kept["grade"] = std::to_string(reroll->m_Partsdata.m_arrOptiongrades[0]);
+    a.m_Kept["option"] = Act::Drawn(reroll->gameObject(), "Stat0/Text");
+    a.m_Kept["held"] = Act::Drawn(reroll->gameObject(), "Mine");
     eng::Ref<csRerollparts> shown(reroll);
     a.Until([shown] { return shown && !shown->m_bRerolling; }, 10.f, "the re-roll's reveal");
     return a.Tap("Confirm");
@@ -59,15 +60,18 @@ std::string ShowsRerolled(Act& a) {
         a.Fail("the re-roll screen is gone");
         return "no re-roll screen";
     }
-    std::string shown = "part " + std::to_string(kRerolled);
-    const int32_t grade = reroll->m_Partsdata.m_arrOptiongrades[0];
-    shown += " option grade " + a.m_Kept["grade"] + " -> " + std::to_string(grade);
-    if (std::to_string(grade) == a.m_Kept["grade"]) a.Fail("the re-rolled option shows its old grade");
+    // The first option as the screen draws it, before and after: the re-roll changed it.
+    const std::string option = Act::Drawn(reroll->gameObject(), "Stat0/Text");
+    std::string shown =
+        "part " + std::to_string(kRerolled) + " option \"" + a.m_Kept["option"] + "\" -> \"" + option + "\"";
+    if (option.empty()) a.Fail("the re-roll screen draws no first option");
+    if (option == a.m_Kept["option"]) a.Fail("the re-rolled option draws as before");
+    const auto held = Act::Figure(Act::Drawn(reroll->gameObject(), "Mine"));
+    const auto heldBefore = Act::Figure(a.m_Kept["held"]);
+    if (held && heldBefore && *held >= *heldBefore) a.Fail("the boost money drawn did not go down");
     if (a.DevRead() && a.Dev().ItemCount(kBoostmoney) >= a.DevBefore().ItemCount(kBoostmoney))
         a.Fail("the re-roll cost nothing");
-    return shown + ", " +
-           a.Same("boost money", Act::Figure(Act::Label(reroll->gameObject(), "Mine")),
-                  a.Dev().ItemCount(kBoostmoney));
+    return shown + ", " + a.Same("boost money", held, a.Dev().ItemCount(kBoostmoney));
 }
 
 std::string ShowsLocked(Act& a) {

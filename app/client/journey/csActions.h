@@ -119,6 +119,9 @@ public:
     }
     // The text a label (or a button's caption) under `root` shows, tags and all; empty when none.
     static std::string Label(eng::GameObject* root, std::string_view path = {});
+    // The words the look draws for the object at `path` under `root` (a label's text after what it
+    // is of, a picture's or a button's words), as a words file gives them; empty when none.
+    static std::string Drawn(eng::GameObject* root, std::string_view path = {});
     // The first figure in a text ("Gold 12,000" -> 12000), none when it holds none.
     static std::optional<int64_t> Figure(std::string_view text);
 

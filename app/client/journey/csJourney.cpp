@@ -104,6 +104,29 @@ std::string Act::Label(eng::GameObject* root, std::string_view path) {
     return texts.empty() ? std::string() : texts.front()->text();
 }
 
+std::string Act::Drawn(eng::GameObject* root, std::string_view path) {
+    eng::GameObject* g = root;
+    if (g && !path.empty()) g = g->FindChild(std::string(path));
+    if (!g || !g->activeInHierarchy() || !eng::Look::Placed(*g)) return {};
+    // A label draws the words that say what it is of ("Gold") before its own text.
+    std::string words(eng::Look::WordsOf(*g).text);
+    const auto* t = g->GetComponent<eng::Text>();
+    if (t && g->look().kind == static_cast<std::uint8_t>(eng::LookKind::Label)) {
+        // Markup is drawn as its style, not as words.
+        std::string text;
+        for (std::size_t i = 0; i < t->text().size(); ++i) {
+            const std::size_t close = t->text()[i] == '<' ? t->text().find('>', i) : std::string::npos;
+            if (close != std::string::npos) {
+                i = close;
+                continue;
+            }
+            text += t->text()[i];
+        }
+        if (text != words) words += (words.empty() ? "" : " ") + text;
+    }
+    return words;
+}
+
 std::optional<int64_t> Act::Figure(std::string_view text) {
     std::string digits;
     bool in = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -92,7 +93,10 @@ GameObject* BuildItempopup(GameObject* parent) {
     tabs.At(popup->m_btnUseitem.get()).AsButton(&csItempopup::OnClickedUseitem);
     b.Exit("Exit", &csItempopup::OnClickedExit);
 
+    // The page shown reads as one box on a line of its own below the tabs: laid out beside them,
+    // it would be measured on their line and placed under it, outside the popup.
     csTreeBuilder pages = b.Node("Pages");
+    pages.As(eng::LookRole::Panel);
     {
         csTreeBuilder page = pages.Node("Infoitem");
         auto* info = page.Target<csInfoitemNew>();

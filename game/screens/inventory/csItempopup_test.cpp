@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsItemuse.h"
@@ -142,6 +144,59 @@ TEST_F(csItempopupPages, ShortcutOpensInformationWithTheOwnedCount) {
     ASSERT_NE(OpenPopup(), nullptr);
     EXPECT_TRUE(OpenPopup()->m_objInfoitem->activeSelf());
     EXPECT_FALSE(OpenPopup()->m_btnUseitem->activeSelf());
+}
+
+// What the look draws of a popup: the words of its placed objects whose box lies inside what
+// their host shows of them (a box placed outside is cut away, as the window draws it).
+void DrawnWords(const eng::GameObject* g, std::string& out) {
+    if (!g->activeInHierarchy() || !eng::Look::Placed(*g)) return;
+    const eng::LookState& l = g->look();
+    const bool inside = l.y >= l.clipY - 0.5f && l.y + l.h <= l.clipY + l.clipH + 0.5f &&
+                        l.x >= l.clipX - 0.5f && l.x + l.w <= l.clipX + l.clipW + 0.5f;
+    std::string_view w = eng::Look::WordsOf(*g).text;
+    if (const auto* t = g->GetComponent<eng::Text>();
+        t && w.empty() && l.kind == static_cast<std::uint8_t>(eng::LookKind::Label))
+        w = t->text();
+    if (inside && !w.empty()) (out += w) += '|';
+    for (int i = 0; i < g->childCount(); ++i) DrawnWords(g->GetChild(i), out);
+}
+
+TEST_F(csItempopupPages, TheInformationPageDrawsTheItemsNameAndDescriptionInsideThePopup) {
+    Store().m_hashIteminfo[101]->INFO = "Raises a rank.<BR>Kept in the hold.";
+    Own(101, 5);
+    struct Case {
+        int32_t item;
+        bool fromShortcut;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {101, true, "Hardron"},   // a goods cell of a mail
+        {101, false, "Hardron"},  // the inventory's cell
+        {300003, true, "Essence 3"},
+    };
+    for (const Case& c : cases) {
+        eng::GameObject* icon = eng::GameObject::CreateUI("Icon", canvas);
+        auto* shortcut = icon->AddComponent<csItemshortcut>();
+        shortcut->InitItemshortcut(c.item, nullptr);
+        if (c.fromShortcut) {
+            shortcut->OnClickedItem();
+        } else {
+            Open(c.item, 5);
+        }
+        csItempopup* p = OpenPopup();
+        ASSERT_NE(p, nullptr) << c.item;
+        stepper.Step(2);
+        eng::Look::Flush();
+        std::string words;
+        DrawnWords(p->gameObject(), words);
+        EXPECT_NE(words.find(c.name), std::string::npos) << c.item << ": " << words;
+        if (c.item == 101) {
+            EXPECT_NE(words.find("Raises a rank."), std::string::npos) << words;
+        }
+        p->OnClickedExit();
+        eng::Destroy(icon);
+        stepper.Step(1);
+    }
 }
 
 // ---- use ----
