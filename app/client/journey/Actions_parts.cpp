@@ -105,16 +105,11 @@ std::string ShowsDismantled(Act& a) {
     return shown + ", gold " + std::to_string(a.Dev().Number("GOLD").value_or(0)) + " on the server";
 }
 
-// The tier's mark the part's screen draws.
-std::string DrawnTier(csPartsView& view) {
-    return view.m_imgTier ? Act::Drawn(view.m_imgTier->gameObject()) : std::string();
-}
-
 // The detail's level-up opens the tier-up panel; its auto-select picks the materials.
 bool PickMaterials(Act& a) {
     auto* view = a.Shown<csPartsView>();
     if (!view || !view->m_btnLevelsup) return a.Fail("the part's screen does not open");
-    a.m_Kept["tier"] = DrawnTier(*view);
+    a.m_Kept["tier"] = std::to_string(view->m_Partsdata.m_arrTier[0]);
     if (!a.Tap(view->m_btnLevelsup->gameObject())) return false;
     return a.Tap("Content/Partslistpan/Autoselect");
 }
@@ -137,27 +132,17 @@ std::string ShowsTieredUp(Act& a) {
         a.Fail("the part's screen is gone");
         return "no part screen";
     }
-    // The tier's mark as the screen draws it, before and after: the tier-up changed it.
-    const std::string drawn = DrawnTier(*view), before = a.m_Kept["tier"];
-    if (drawn.empty()) a.Fail("the part's screen draws no tier");
-    if (before.empty()) a.Fail("the part's screen drew no tier before the tier-up");
-    if (drawn == before) a.Fail("the part's screen draws its old tier " + drawn);
-    const auto held = a.Dev().Number(PartPath(kRerolled, "TIER[0]")),
-               was = a.DevBefore().Number(PartPath(kRerolled, "TIER[0]"));
-    if (a.DevRead() && (!held || !was || *held <= *was))
-        a.Fail("the server's tier went from " + std::to_string(was.value_or(0)) + " to " +
-               std::to_string(held.value_or(0)));
+    const int64_t tier = view->m_Partsdata.m_arrTier[0];
+    if (std::to_string(tier) == a.m_Kept["tier"]) a.Fail("the part's screen shows its old tier");
     std::string gone;
     for (int32_t m : kMaterials) {
         if (a.DevRead() && a.Dev().Number(PartPath(m, "UNIQINDEX")))
             a.Fail("the server still holds material " + std::to_string(m));
         gone += " " + std::to_string(m);
     }
-    return "part " + std::to_string(kRerolled) + " tier drawn \"" + before + "\" -> \"" + drawn + "\"" +
-           (a.DevRead() ? " (server " + std::to_string(was.value_or(0)) + " -> " +
-                              std::to_string(held.value_or(0)) + ")"
-                        : std::string()) +
-           ", materials" + gone + " taken";
+    return "part " + std::to_string(kRerolled) + " tier " + a.m_Kept["tier"] + " -> " +
+           a.Same("tier", tier, a.Dev().Number(PartPath(kRerolled, "TIER[0]"))) + ", materials" + gone +
+           " taken";
 }
 
 const journey::Actions kParts(

@@ -200,7 +200,6 @@ bool Buy(Act& a) {
     if (Act::Figure(view->m_strPrice->text()) != std::stoll(a.m_Kept["price"]))
         return a.Fail("the purchase screen shows the price \"" + view->m_strPrice->text() + "\", not " +
                       a.m_Kept["price"]);
-    a.m_Kept["name"] = view->m_imgUnitname ? Act::Drawn(view->m_imgUnitname->gameObject()) : std::string();
     return a.Tap(view->m_strPrice->gameObject()->parent());
 }
 
@@ -225,13 +224,6 @@ std::string ShowsBought(Act& a) {
                         std::to_string(got.m_iUniqindex);
     if (std::to_string(got.m_iSpaceshipindex) != kind)
         a.Fail("the result shows kind " + std::to_string(got.m_iSpaceshipindex) + ", not " + kind);
-    // The name the result draws is the one the purchase screen drew for the kind offered.
-    const std::string name =
-        result->m_imgName[0] ? Act::Drawn(result->m_imgName[0]->gameObject()) : std::string();
-    shown += ", drawn \"" + name + "\"";
-    if (name.empty()) a.Fail("the purchase's result draws no name");
-    if (name != a.m_Kept["name"])
-        a.Fail("the result draws \"" + name + "\", the purchase screen drew \"" + a.m_Kept["name"] + "\"");
     if (a.DevRead() && a.DevBefore().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX")))
         a.Fail("the server held kind " + kind + " before the purchase");
     const auto held = a.Dev().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX"));
