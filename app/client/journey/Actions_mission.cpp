@@ -223,7 +223,7 @@ bool PressContinue(Act& a) {
     if (!fail) return a.Fail("the mission ended without a continue offer");
     eng::GameObject* button = fail->m_btnContinue.get();
     if (!button || !button->activeInHierarchy()) return a.Fail("the lost screen offers no continue item");
-    a.m_Kept["held"] = fail->m_strItemcount ? std::string(fail->m_strItemcount->text()) : std::string();
+    a.m_Kept["held"] = fail->m_strItemcount ? Act::Drawn(fail->m_strItemcount->gameObject()) : std::string();
     return a.Tap(button);
 }
 

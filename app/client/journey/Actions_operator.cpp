@@ -1,5 +1,6 @@
 // The operator screens' actions: from the fleet hub's operator icons to the detail screen, its
 // level-up (one level, then the batch popup), rank-up, awakening, lead toggle and mental items.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/csJsondatas.h"
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/operator/csMentalplusView.h"
@@ -24,6 +26,8 @@
 #include "game/screens/operator/csOperatorequipitem.h"
 #include "game/screens/operator/csOperatorlist.h"
 #include "game/screens/striker/csBattleManage.h"
+#include "game/screens/striker/csStrikerGrowth.h"
+#include "game/screens/striker/csStrikerInfo.h"
 #include "game/screens/striker/csStrikerSetting.h"
 #include "game/screens/striker/csStrikerexpupView.h"
 #include "game/screens/striker/csStrikerlist.h"
@@ -70,7 +74,12 @@ bool TapDetail(Act& a, eng::GameObject* (*control)(csOperatorSetting&), const ch
 std::optional<int64_t> ShownLevel(Act& a) {
     csOperatorSetting* setting = Detail(a);
     csOperatorInfo* info = setting ? setting->m_Operatorinfo.get() : nullptr;
-    return info && info->m_strLevel ? Act::Figure(info->m_strLevel->text()) : std::nullopt;
+    return info && info->m_strLevel ? Act::Figure(Act::Drawn(info->m_strLevel->gameObject())) : std::nullopt;
+}
+
+void KeepLevel(Act& a) {
+    const auto level = ShownLevel(a);
+    a.m_Kept["level"] = level ? std::to_string(*level) : std::string();
 }
 
 // The level shown against the server's, and risen from what the server held before.
@@ -81,6 +90,11 @@ std::string ShowsLevel(Act& a, int32_t uniq, int64_t rise) {
     const auto before = a.DevBefore().Number(field), after = a.Dev().Number(field);
     if (a.DevRead() && before && after && *after - *before < rise)
         a.Fail("the level went from " + std::to_string(*before) + " to " + std::to_string(*after));
+    const auto drawn = ShownLevel(a), was = Act::Figure(a.m_Kept["level"]);
+    if (!was) a.Fail("the detail drew no level before");
+    if (drawn && was && *drawn - *was < rise)
+        a.Fail("the level drawn went from " + std::to_string(*was) + " to " + std::to_string(*drawn));
+    shown += " (drawn before " + std::to_string(was.value_or(0)) + ")";
     if (const auto gold = csMainLobby::INSTANCE && csMainLobby::INSTANCE->m_strGold
                               ? Act::Figure(csMainLobby::INSTANCE->m_strGold->text())
                               : std::nullopt)
@@ -241,7 +255,24 @@ std::string ShowsReset(Act& a) {
 
 constexpr int32_t kPiece = 501;  // the development player's first operator equipment piece
 
+// Every word the look draws under `g`, shown objects only (the slot's icon: its picture and level).
+std::string DrawnUnder(eng::GameObject* g) {
+    if (!g || !g->activeInHierarchy()) return {};
+    std::string words = Act::Drawn(g);
+    for (int i = 0; i < g->childCount(); ++i) {
+        const std::string more = DrawnUnder(g->GetChild(i));
+        if (!more.empty()) words += (words.empty() ? "" : " ") + more;
+    }
+    return words;
+}
+
+std::string DrawnSlot(csOperatorSetting* setting) {
+    eng::GameObject* back = setting ? setting->m_objEquipback.get() : nullptr;
+    return DrawnUnder(back ? back->FindChild("GameItemitem") : nullptr);
+}
+
 bool OpenEquipslot(Act& a) {
+    a.m_Kept["slot"] = DrawnSlot(Detail(a));
     return TapDetail(
         a, [](csOperatorSetting& s) { return s.m_objEquipback.get(); }, "equipment slot");
 }
@@ -256,14 +287,25 @@ bool PickPiece(Act& a) {
     return a.Fail("the change list offers no piece");
 }
 
+// The slot's icon the detail draws: a piece's after the equip, none after the take-off, changed by
+// the action, and the server's piece worn (or none) the same.
 std::string ShowsWorn(Act& a, bool worn) {
     csOperatorSetting* setting = Detail(a);
-    const std::optional<int64_t> shown =
-        setting ? std::optional<int64_t>(setting->m_lpOperator.m_iEquipuniqindex) : std::nullopt;
-    if (worn && shown.value_or(0) < 1) a.Fail("the detail screen shows no piece worn");
-    if (!worn && shown.value_or(0) != 0) a.Fail("the detail screen still shows a piece worn");
-    return "operator " + std::to_string(kRanked) + " " +
-           a.Same("piece worn", shown, a.Dev().Number(DevOperator(kRanked, "EQUIPUNIQINDEX")));
+    const std::string drawn = DrawnSlot(setting), before = a.m_Kept["slot"];
+    const std::string field = DevOperator(kRanked, "EQUIPUNIQINDEX");
+    const auto held = a.Dev().Number(field), was = a.DevBefore().Number(field);
+    if (!setting) a.Fail("the detail screen is not shown");
+    if (worn && drawn.empty()) a.Fail("the detail screen draws no piece in the slot");
+    if (!worn && !drawn.empty()) a.Fail("the detail screen still draws a piece in the slot: " + drawn);
+    if (drawn == before) a.Fail("the slot drawn did not change: " + (drawn.empty() ? "none" : drawn));
+    if (a.DevRead()) {
+        if (worn != (held.value_or(0) > 0))
+            a.Fail("the server's piece worn is " + std::to_string(held.value_or(0)));
+        if (worn && was && held && *was == *held) a.Fail("the server's piece worn did not change");
+    }
+    return "operator " + std::to_string(kRanked) + " slot draws " + (before.empty() ? "none" : before) +
+           " -> " + (drawn.empty() ? "none" : drawn) +
+           (a.DevRead() ? " (server piece " + std::to_string(held.value_or(0)) + ")" : "");
 }
 
 bool EquipinfoButton(Act& a, const char* button) {
@@ -347,9 +389,51 @@ bool TapStriker(Act& a, const char* control) {
     return a.Tap(obj);
 }
 
+// What a striker's panel draws: its level, its exp within the level ("120 / 500", "MAX"), its mental
+// as a share of the full gauge.
+std::string DrawnStriker(csStrikerInfo* info) {
+    if (!info) return {};
+    return Act::Drawn(info->m_strLevel ? info->m_strLevel->gameObject() : nullptr) + " | " +
+           Act::Drawn(info->m_strExp ? info->m_strExp->gameObject() : nullptr) + " | " +
+           Act::Drawn(info->m_strMentalper ? info->m_strMentalper->gameObject() : nullptr);
+}
+
+std::optional<int64_t> DrawnPart(const std::string& drawn, int part) {
+    std::size_t from = 0;
+    for (int i = 0; i < part && from != std::string::npos; ++i) {
+        from = drawn.find(" | ", from);
+        if (from != std::string::npos) from += 3;
+    }
+    if (from == std::string::npos) return std::nullopt;
+    return Act::Figure(std::string_view(drawn).substr(from, drawn.find(" | ", from) - from));
+}
+
+// The panel's level and exp against the server's striker, and changed from what it drew before.
+std::string ShowsGrown(Act& a, csStrikerInfo* info, int32_t uniq) {
+    const std::string drawn = DrawnStriker(info), before = a.m_Kept["striker"];
+    const auto level = a.Dev().Number(DevStriker(uniq, "LEVEL")),
+               exp = a.Dev().Number(DevStriker(uniq, "EXP"));
+    if (!info) a.Fail("the striker's panel is not shown");
+    if (before.empty()) a.Fail("the striker's panel drew nothing before the feeding");
+    std::string shown = "striker " + std::to_string(uniq) + " draws " + before + " -> " + drawn;
+    if (DrawnPart(drawn, 0) == DrawnPart(before, 0) && DrawnPart(drawn, 1) == DrawnPart(before, 1))
+        a.Fail("the level and exp drawn did not change");
+    if (a.DevRead() && level && exp) {
+        shown += ", " + a.Same("level", DrawnPart(drawn, 0), level);
+        const int32_t top = strikergrowth::ExpLevels();
+        const int32_t cur =
+            *level + 1 > top ? static_cast<int32_t>(*level) - 1 : static_cast<int32_t>(*level);
+        const int64_t low = strikergrowth::ExpAt(cur), high = strikergrowth::ExpAt(cur + 1);
+        if (*exp < high && high > low)
+            shown += ", " + a.Same("exp in the level", DrawnPart(drawn, 1), *exp - low);
+    }
+    return shown;
+}
+
 bool ChooseChip(Act& a) {
     auto* view = a.Shown<csStrikerexpupView>();
     if (!view) return a.Fail("the striker exp-up screen does not open");
+    a.m_Kept["striker"] = DrawnStriker(view->m_Strikerinfo.get());
     for (const eng::Ref<csItem>& cell : view->m_Expchipicons)
         if (cell && cell->ITEMINDEX == kChip && cell->COUNT > 0) return a.Tap(cell->gameObject());
     return a.Fail("the exp-up screen shows no chip " + std::to_string(kChip));
@@ -369,8 +453,8 @@ std::string ShowsFed(Act& a) {
     if (view)
         for (const eng::Ref<csItem>& cell : view->m_Expchipicons)
             if (cell && cell->ITEMINDEX == kChip) chips = cell->COUNT;
-    std::string shown =
-        "striker " + std::to_string(kFed) + " " + a.Same("exp", exp, a.Dev().Number(DevStriker(kFed, "EXP")));
+    std::string shown = ShowsGrown(a, view ? view->m_Strikerinfo.get() : nullptr, kFed) + ", " +
+                        a.Same("exp", exp, a.Dev().Number(DevStriker(kFed, "EXP")));
     const auto before = a.DevBefore().Number(DevStriker(kFed, "EXP")),
                after = a.Dev().Number(DevStriker(kFed, "EXP"));
     if (a.DevRead() && before.value_or(0) >= after.value_or(0)) a.Fail("the striker's exp did not grow");
@@ -382,6 +466,7 @@ std::string ShowsFed(Act& a) {
 bool ChooseStrikerMental(Act& a) {
     auto* view = a.Shown<csStrikermentalupview>();
     if (!view) return a.Fail("the striker mental-up screen does not open");
+    a.m_Kept["striker"] = DrawnStriker(view->m_Strikerinfo.get());
     for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
         if (cell->ITEMINDEX == kMentalitem) return a.Tap(cell->gameObject());
     return a.Fail("the mental-up screen lists no item " + std::to_string(kMentalitem));
@@ -394,18 +479,31 @@ bool UseStrikerMental(Act& a) {
     return a.Tap(view->gameObject()->FindChild("Itemuse"));
 }
 
+// The mental share the panel draws, risen from what it drew before, against the server's mental.
 std::string ShowsRested(Act& a) {
     auto* view = a.Shown<csStrikermentalupview>();
-    const std::optional<int64_t> mental =
-        view ? std::optional<int64_t>(view->m_Mystriker.m_iMental) : std::nullopt;
+    const std::string drawn = view ? DrawnStriker(view->m_Strikerinfo.get()) : std::string();
+    const std::string before = a.m_Kept["striker"];
+    const auto share = DrawnPart(drawn, 2), was = DrawnPart(before, 2);
     std::optional<int64_t> count;
     if (view) {
         count = 0;  // the last one used: its cell is gone
         for (csItem* cell : feeding::Cells(view->m_tfItemlist.get()))
             if (cell->ITEMINDEX == kMentalitem) count = cell->COUNT;
     }
-    std::string shown = "striker " + std::to_string(kRested) + " " +
-                        a.Same("mental", mental, a.Dev().Number(DevStriker(kRested, "MENTAL")));
+    if (!share) a.Fail("the striker's panel draws no mental");
+    if (share && was && *share <= *was)
+        a.Fail("the mental drawn went from " + std::to_string(*was) + "% to " + std::to_string(*share) + "%");
+    if (!was) a.Fail("the striker's panel drew no mental before the item");
+    std::optional<int64_t> held;
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const int64_t full = db && db->m_StrikerWeapondata ? db->m_StrikerWeapondata->MAXFATIGUE : 0;
+    if (const auto mental = a.Dev().Number(DevStriker(kRested, "MENTAL")); mental && full > 0)
+        // As the gauge works it out, in floats.
+        held =
+            static_cast<int64_t>(std::floor(static_cast<float>(*mental) / static_cast<float>(full) * 100.f));
+    std::string shown = "striker " + std::to_string(kRested) + " mental from " +
+                        std::to_string(was.value_or(0)) + "% -> " + a.Same("mental %", share, held);
     return shown + ", " +
            a.Same("item " + std::to_string(kMentalitem), count,
                   a.DevRead() ? std::optional<int64_t>(a.Dev().ItemCount(kMentalitem)) : std::nullopt);
@@ -423,6 +521,7 @@ bool ChooseMaterial(Act& a) {
         if (r.m_iUniqindex <= 0 || r.m_iLock == 1) continue;
         a.TakeAgain();
         a.m_Kept["material"] = std::to_string(r.m_iUniqindex);
+        a.m_Kept["striker"] = DrawnStriker(view->m_Strikerinfo.get());
         return a.Tap(icon->gameObject());
     }
     return true;
@@ -462,8 +561,8 @@ std::string ShowsFedByStriker(Act& a) {
         for (const eng::Ref<csStrikericon>& icon : view->m_lstStrikericons)
             listed = listed || (icon && std::to_string(icon->m_Mystrikerdata.m_iUniqindex) == material);
     if (listed) a.Fail("the feeding grid still shows the fed striker " + material);
-    return "striker " + std::to_string(kRested) + " " + a.Same("exp", exp, after) + ", striker " + material +
-           " fed";
+    return ShowsGrown(a, view ? view->m_Strikerinfo.get() : nullptr, kRested) + ", " +
+           a.Same("exp", exp, after) + ", striker " + material + " fed";
 }
 
 const journey::Actions kOperator(
@@ -473,6 +572,7 @@ const journey::Actions kOperator(
          "ZGS_OPERATOR_LEVELUP",
          {[](Act& a) { return journey::steps::OpenOperator(a, kLevelled); },
           [](Act& a) {
+              KeepLevel(a);
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnExpup.get(); }, "exp button");
           }},
@@ -481,6 +581,7 @@ const journey::Actions kOperator(
          "ZGS_OPERATOR_LEVELUP",
          {[](Act& a) { return journey::steps::OpenOperator(a, kLevelled); },
           [](Act& a) {
+              KeepLevel(a);
               return TapDetail(
                   a, [](csOperatorSetting& s) { return s.m_btnRankup.get(); }, "rank button");
           },

@@ -224,6 +224,8 @@ std::string ShowsBought(Act& a) {
                         std::to_string(got.m_iUniqindex);
     if (std::to_string(got.m_iSpaceshipindex) != kind)
         a.Fail("the result shows kind " + std::to_string(got.m_iSpaceshipindex) + ", not " + kind);
+    if (a.DevRead() && a.DevBefore().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX")))
+        a.Fail("the server held kind " + kind + " before the purchase");
     const auto held = a.Dev().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX"));
     if (a.DevRead() && held != got.m_iUniqindex)
         a.Fail("the server holds kind " + kind + " as ship " + std::to_string(held.value_or(0)));
