@@ -139,11 +139,12 @@ void csStrikerawakentable::InitAwakentable(const ZGS_MYSTRIKER& record, const js
         csIcon::SetSprite(m_imgAwakenicon, "Images/UI/" + step->BIGICON.value_or(""));
         icon->SetNativeSize();
     }
-    csIcon::SetText(m_strAttack, "+" + eng::Format("{0}", step->ATTACKDATA * 100.f) + "%");
+    // Seven digits, a float's own: 1.2 x 100 reads 120, not the product's 120.00001.
+    csIcon::SetText(m_strAttack, "+" + eng::Format("{0:G7}", step->ATTACKDATA * 100.f) + "%");
     if (csStrikerStatus* status = m_Strikerstatus.get())
         for (size_t i = 0; i < 4; ++i) {
             const float v = step->STATUS && i < step->STATUS->size() ? (*step->STATUS)[i] : 0.f;
-            csIcon::SetText(status->m_strStatus[i], eng::Format("{0}", v * 100.f) + "%");
+            csIcon::SetText(status->m_strStatus[i], eng::Format("{0:G7}", v * 100.f) + "%");
         }
     csIcon::SetText(m_strMycount, std::to_string(owned));
     if (eng::Text* need = m_strNeedcount.get()) {

@@ -10,6 +10,7 @@
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerAwakenquestion.h"
 #include "game/screens/striker/csStrikerSetting.h"
+#include "game/screens/striker/csStrikerStatus.h"
 #include "game/ui/csStrikericon.h"
 #include "testkit/Frames.h"
 
@@ -221,3 +222,19 @@ TEST_F(csStrikerAwakenViewTest, AnAwakeningConsumesTheCopiesAndShowsTheResult) {
 }
 
 }  // namespace
+
+// A step's bonuses read as the percentages the table means, without the float product's noise.
+TEST_F(csStrikerAwakenViewTest, AStepsBonusesReadAsThePercentagesOfItsRow) {
+    const ZGS_MYSTRIKER s = Striker(902, 1, u"C", 1);
+    Open(s);
+    jsStrikerAwaken step;
+    step.STEP = 1;
+    step.ATTACKDATA = 1.2f;
+    step.STATUS = std::vector<float>{0.15f, 0.07f, 0.f, 1.1f};
+    csStrikerawakentable* row = Row(0);
+    row->InitAwakentable(s, &step, false, false, 0);
+    EXPECT_EQ(row->m_strAttack->text(), "+120%");
+    ASSERT_NE(row->m_Strikerstatus.get(), nullptr);
+    const char* const shown[] = {"15%", "7%", "0%", "110%"};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(row->m_Strikerstatus->m_strStatus[i]->text(), shown[i]) << i;
+}
