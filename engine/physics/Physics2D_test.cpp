@@ -404,27 +404,35 @@ TEST_F(Physics2DTest, JumpsAndTogglesMatchBruteForce) {
     }
 }
 
+// A 4 by 2 trigger box turned under a parent turned and scaled: a turned rectangle, or a
+// parallelogram under a parent scaled unevenly.
+struct Ring {
+    eng::Vector2 at;
+    float parentTurn, childTurn;
+    eng::Vector3 parentScale;
+};
+
+BoxCollider2D* RingedBox(const Ring& ring) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetLocalPosition({ring.at.x, ring.at.y, 0});
+    holder->transform()->SetLocalEulerAngles({0, 0, ring.parentTurn});
+    holder->transform()->SetLocalScale(ring.parentScale);
+    GameObject* b = GameObject::Create("Box", holder);
+    b->transform()->SetLocalEulerAngles({0, 0, ring.childTurn});
+    auto* box = b->AddComponent<BoxCollider2D>();
+    box->SetSize({4, 2});
+    box->SetIsTrigger(true);
+    return box;
+}
+
 TEST_F(Physics2DTest, CirclesAroundTurnedAndShearedBoxesMatchTheGeometry) {
     // A turned rectangle, and a box turned under a parent scaled unevenly (a
     // parallelogram), each ringed by circles at every distance from its edges
     // and corners. Each circle is the only one of its kind near its box.
-    struct Ring {
-        eng::Vector2 at;
-        float parentTurn, childTurn;
-        eng::Vector3 parentScale;
-    };
     eng::RandomSource rng(4242);
     for (const Ring& ring : {Ring{{0, 0}, 30, 0, {1, 1, 1}}, Ring{{40, 0}, 0, 30, {2, 1, 1}}}) {
         testkit::ResetEngine();
-        GameObject* holder = GameObject::Create("Holder");
-        holder->transform()->SetLocalPosition({ring.at.x, ring.at.y, 0});
-        holder->transform()->SetLocalEulerAngles({0, 0, ring.parentTurn});
-        holder->transform()->SetLocalScale(ring.parentScale);
-        GameObject* b = GameObject::Create("Box", holder);
-        b->transform()->SetLocalEulerAngles({0, 0, ring.childTurn});
-        auto* box = b->AddComponent<BoxCollider2D>();
-        box->SetSize({4, 2});
-        box->SetIsTrigger(true);
+        BoxCollider2D* box = RingedBox(ring);
         std::vector<CircleCollider2D*> cs;
         for (int i = 0; i < 200; ++i) {
             GameObject* g = GameObject::Create("c");
@@ -485,23 +493,10 @@ TEST_F(Physics2DTest, BoxesAroundTurnedAndShearedBoxesMatchTheGeometry) {
     // A turned rectangle and a parallelogram (a box turned under a parent scaled unevenly), each
     // ringed by boxes of every size and turn, some of them flat (a side of no length), at every
     // distance. The ring's boxes are no triggers: each pairs with the middle one alone.
-    struct Ring {
-        eng::Vector2 at;
-        float parentTurn, childTurn;
-        eng::Vector3 parentScale;
-    };
     eng::RandomSource rng(9191);
     for (const Ring& ring : {Ring{{0, 0}, 30, 0, {1, 1, 1}}, Ring{{40, -25}, 0, 30, {2, 1, 1}}}) {
         testkit::ResetEngine();
-        GameObject* holder = GameObject::Create("Holder");
-        holder->transform()->SetLocalPosition({ring.at.x, ring.at.y, 0});
-        holder->transform()->SetLocalEulerAngles({0, 0, ring.parentTurn});
-        holder->transform()->SetLocalScale(ring.parentScale);
-        GameObject* b = GameObject::Create("Box", holder);
-        b->transform()->SetLocalEulerAngles({0, 0, ring.childTurn});
-        auto* box = b->AddComponent<BoxCollider2D>();
-        box->SetSize({4, 2});
-        box->SetIsTrigger(true);
+        BoxCollider2D* box = RingedBox(ring);
         std::vector<BoxCollider2D*> others;
         for (int i = 0; i < 200; ++i) {
             auto* c = GameObject::Create("b")->AddComponent<BoxCollider2D>();

@@ -358,14 +358,7 @@ void csPvp3on3Manager::ShowResult(const ZGS_PVP3ON3_END_SUCC_U& rec,
     csGameManager* gm = GM();
     if (!gm) return;
     csPvpResultArgs args;
-    args.newpoints = rec.NEWSCORE;
-    args.won = rec.ISWIN == 1;
-    args.pointchange = rec.POINTS[0];
-    args.coins = rec.COINREWARDS[0].m_iCount;
-    args.streakkind = rec.STREAKBONUS;
-    args.streakpoints = rec.POINTS[1];
-    args.streakcoins = rec.COINREWARDS[1].m_iCount;
-    args.rewards = rec.REWARDS;
+    args.TakeStanding(rec);
     for (size_t i = 0; i < 3; ++i) {
         args.shipfigures[i] = mine[i];
         args.shipfigures[i + 3] = theirs[i];

@@ -362,14 +362,7 @@ eng::Task csPvpManager::CoEndArenasolo(eng::Ref<csIngameSetting> setting) {
     // The state has taken the tickets, the standing and the coins.
     const ZGS_PVPSOLO_END_SUCC_U& rec = outcome.value();
     csPvpResultArgs args;
-    args.newpoints = rec.NEWSCORE;
-    args.won = rec.ISWIN == 1;
-    args.pointchange = rec.POINTS[0];
-    args.coins = rec.COINREWARDS[0].m_iCount;
-    args.streakkind = rec.STREAKBONUS;
-    args.streakpoints = rec.POINTS[1];
-    args.streakcoins = rec.COINREWARDS[1].m_iCount;
-    args.rewards = rec.REWARDS;
+    args.TakeStanding(rec);
     args.battlefigures = figures;
     gm->ShowArenasoloResult(args);  // its exit returns to the lobby
 }

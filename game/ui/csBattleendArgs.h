@@ -46,4 +46,17 @@ struct csPvpResultArgs : eng::Object {
     std::array<ZGS_MYSPACESHIP, 3> mybattleships{};
     std::array<PvpTeamBlock, 3> enemyteams{};
     int32_t demotion = -1;  // below 0: no warning
+
+    // The standing an arena end reply brings (solo and three-on-three alike).
+    template <class EndReply>
+    void TakeStanding(const EndReply& rec) {
+        newpoints = rec.NEWSCORE;
+        won = rec.ISWIN == 1;
+        pointchange = rec.POINTS[0];
+        coins = rec.COINREWARDS[0].m_iCount;
+        streakkind = rec.STREAKBONUS;
+        streakpoints = rec.POINTS[1];
+        streakcoins = rec.COINREWARDS[1].m_iCount;
+        rewards = rec.REWARDS;
+    }
 };
