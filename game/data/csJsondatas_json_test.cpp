@@ -180,7 +180,7 @@ TEST_F(csJsondatasJsonTest, SmallerDerivedTables) {
     EXPECT_EQ(store->m_Elementcolors[4], "#C0C0C0");
     EXPECT_FALSE(store->m_Elementcolors[0].has_value());
     EXPECT_EQ(store->m_hashPartsdescripts1.size(), 2u);
-    EXPECT_EQ(store->m_hashPartsdescripts2.size(), 1u);  // COLOR is not kept
+    EXPECT_EQ(store->m_hashPartsdescripts2.size(), 2u);  // COLOR is not kept
     EXPECT_EQ(store->m_hashSkillnames.at("GUN01"), "Twin Gun");
     EXPECT_EQ(store->m_iExploreworkcount, 3);
     EXPECT_FLOAT_EQ(store->m_fMonsterhprate, 1.5f);

@@ -900,6 +900,7 @@ constexpr Row kPictures[] = {
     {"Images/UI/Operator/icon-elemental-small-", "Element "},
     {"Images/UI/Mosung/tile-elemental-0", "Element "},
     {"Images/UI/Operator/text-rank-", "Rank "},
+    {"Images/UI/Operator/text-", "Rank "},  // after text-rank-: the first row that fits says it
     {"Images/UI/Operator/iconframe-rank-", "Rank "},
     {"Images/UI/Mission/parts-", "Slot shape "},
     {"Images/UI/Lobby/Abyss/abysstier-icon-0", "Tier "},
@@ -1001,7 +1002,8 @@ std::string_view Find(const eng::GameObject& g, bool blank) {
 bool FindPicture(std::string_view spritePath, std::string& out) {
     for (const Row& r : kPictures) {
         const std::string_view start = r.key;
-        if (spritePath.size() <= start.size() || spritePath.substr(0, start.size()) != start) continue;
+        if (!spritePath.starts_with(start)) continue;
+        if (spritePath.size() == start.size()) return false;  // the first row that fits, with nothing after
         std::string_view rest = spritePath.substr(start.size());
         while (rest.size() > 1 && rest.front() == '0') rest.remove_prefix(1);
         out = r.words;

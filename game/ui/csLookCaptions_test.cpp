@@ -57,6 +57,7 @@ TEST_F(csLookCaptionsTest, APictureOnlyArtExplainsIsNamedByItsSpritesPath) {
         {"Images/UI/Mission/parts-10", "Slot shape 10"},
         {"Images/UI/Lobby/Abyss/abysstier-icon-02", "Tier 2"},
         {"Images/UI/Operator/text-rank-", ""},  // nothing after the start
+        {"Images/UI/Operator/text-C+", "Rank C+"},
         {"Images/UI/GameItem/icon-item-char-001", ""},
     };
     for (const Case& c : cases) {

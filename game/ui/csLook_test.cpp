@@ -102,6 +102,7 @@ protected:
         auto ship = std::make_shared<jsSpaceship>();
         ship->UNIQINDEX = 3;
         ship->NAME = "Vanguard";
+        ship->TAGIMG = "tag_003";
         db->m_hashSpaceships.emplace(3, ship);
         auto parts = std::make_shared<jsParts>();
         parts->UNIQINDEX = 30;
@@ -113,6 +114,13 @@ protected:
         item->NAME = "Energy cell";
         item->ICON = "GameItem/icon-item-energy";
         db->m_hashIteminfo.emplace(100, item);
+        auto tier = std::make_shared<jsPartsUIinfo>();
+        tier->TYPE = "RANK";
+        tier->INDEX = 2;
+        tier->ICON = "Parts/rank-2";
+        tier->NAME_ENG = "Rare";
+        db->m_hashPartsdescripts2.emplace(2, tier);
+        db->m_hashStrikerlevelupinfo.emplace("C+", std::make_shared<jsStrikerlevelupinfo>());
         RegisterPictureStandins(*db);
     }
     void TearDown() override {
@@ -195,12 +203,22 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
     EXPECT_FALSE(drawn(*ownedIcon->m_imgOperator->gameObject()));
 }
 
-// A picture the tables name (an item's icon) says the item's name; a number on a screen says what
-// it is of from the stand-in captions; one nothing says is told as the object's name.
+// A picture the tables name (an item's icon, a part's tier mark, a ship's name art) says what it is of; a
+// number on a screen says what it is of from the stand-in captions; one nothing says is told as the object's
+// name.
 TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* view = eng::GameObject::CreateUI("TotalStatus", canvas);
     eng::Image* item = eng::GameObject::CreateUI("itemicon", view)->AddComponent<eng::Image>();
     item->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/GameItem/icon-item-energy"));
+    eng::Image* tier = eng::GameObject::CreateUI("Tierimg", view)->AddComponent<eng::Image>();
+    tier->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Parts/rank-2"));
+    eng::Image* shipName = eng::GameObject::CreateUI("Nameimg", view)->AddComponent<eng::Image>();
+    shipName->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Spaceship/Names/tag_003"));
+    // A rank the ladder names, in both spellings of its mark.
+    eng::Image* rankMark = eng::GameObject::CreateUI("Rank", view)->AddComponent<eng::Image>();
+    rankMark->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Operator/text-C+"));
+    eng::Image* stepMark = eng::GameObject::CreateUI("Steprank", view)->AddComponent<eng::Image>();
+    stepMark->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Operator/text-rank-c+"));
     auto label = [&](const char* name, const char* text) {
         eng::Text* t = eng::GameObject::CreateUI(name, view)->AddComponent<eng::Text>();
         t->SetText(text);
@@ -231,6 +249,10 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     };
     const Case cases[] = {
         {item->gameObject(), "Energy cell", eng::LookSource::Tables},
+        {tier->gameObject(), "Tier 2 Rare", eng::LookSource::Tables},   // a part's tier mark
+        {shipName->gameObject(), "Vanguard", eng::LookSource::Tables},  // a ship's name art
+        {rankMark->gameObject(), "Rank C+", eng::LookSource::Captions},
+        {stepMark->gameObject(), "Rank C+", eng::LookSource::Captions},
         {speed, "Speed", eng::LookSource::Captions},
         {unnamed, "Mystery", eng::LookSource::Name},
         {blank, "Critical damage", eng::LookSource::Captions},

@@ -1,5 +1,6 @@
 #include "game/ui/csPictureStandins.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,6 +58,18 @@ void RegisterPictureStandins(const csJsondatas& t) {
     Family("Images/UI/Operator/icon-elemental-small-", {"01", "02", "03", "04", "05"});
     Family("Images/UI/Operator/text-rank-", {"c", "b", "a", "s", "ss"});
     Family("Images/UI/Operator/iconframe-rank-", {"c", "b", "a", "s", "ss"});
+    // Every rank the ladders name ("C+" too), in both of the rank marks' spellings.
+    const auto rankMarks = [](const auto& ladder) {
+        for (const auto& [rank, row] : ladder) {
+            std::string lower = rank, upper = rank;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            Kept("Images/UI/Operator/text-rank-" + lower);
+            Kept("Images/UI/Operator/text-" + upper);
+        }
+    };
+    rankMarks(t.m_hashOperatorlevelupinfo);
+    rankMarks(t.m_hashStrikerlevelupinfo);
     Family("Images/UI/Mission/parts-", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"});
     // The abyss tiers' marks, one a tier row.
     for (const auto& [tier, row] : t.m_hashAybssrankCsvs)
@@ -71,12 +84,18 @@ void RegisterPictureStandins(const csJsondatas& t) {
     Each(t.m_hashSpaceships, [](int32_t, const jsSpaceship& r) {
         Standin(eng::Format("Images/UI/GameItem/icon-item-ship-{0:D3}", r.UNIQINDEX), r.NAME);
         Standin(eng::Format("Images/UI/SkinLibrary/icon-lib-bt{0:D2}", r.UNIQINDEX), r.NAME);
+        if (r.TAGIMG) Standin("Images/UI/Spaceship/Names/" + *r.TAGIMG, r.NAME);  // the name art
     });
     Each(t.m_hashStrikers, [](int32_t, const jsStrikerdata& r) {
         if (r.ICON) Standin("Images/UI/Striker/Icon/" + *r.ICON, r.NAME);
     });
     Each(t.m_hashPartses, [](int32_t, const jsParts& r) {
         if (r.ICON) Standin("Images/UI/Parts/Icon/" + *r.ICON, r.NAME);
+    });
+    // A part's tier mark: its number and the tier's name.
+    Each(t.m_hashPartsdescripts2, [](int32_t tier, const jsPartsUIinfo& r) {
+        if (r.ICON && r.NAME_ENG)
+            Standin("Images/UI/" + *r.ICON, "Tier " + std::to_string(tier), " " + *r.NAME_ENG);
     });
     // Equipment pictures are drawn per grade (1 "C" to 5 "SS").
     static constexpr const char* kGrades[] = {"C", "B", "A", "S", "SS"};

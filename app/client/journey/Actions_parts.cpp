@@ -1,6 +1,8 @@
 // The parts screens' actions: a re-roll, a lock, a dismantling and a tier-up, each through the
 // fleet hub's parts list.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
@@ -109,7 +111,7 @@ std::string ShowsDismantled(Act& a) {
 bool PickMaterials(Act& a) {
     auto* view = a.Shown<csPartsView>();
     if (!view || !view->m_btnLevelsup) return a.Fail("the part's screen does not open");
-    a.m_Kept["tier"] = std::to_string(view->m_Partsdata.m_arrTier[0]);
+    a.m_Kept["tier"] = Act::Drawn(view->gameObject(), "Content/Tierimg");
     if (!a.Tap(view->m_btnLevelsup->gameObject())) return false;
     return a.Tap("Content/Partslistpan/Autoselect");
 }
@@ -132,15 +134,18 @@ std::string ShowsTieredUp(Act& a) {
         a.Fail("the part's screen is gone");
         return "no part screen";
     }
-    const int64_t tier = view->m_Partsdata.m_arrTier[0];
-    if (std::to_string(tier) == a.m_Kept["tier"]) a.Fail("the part's screen shows its old tier");
+    // The tier mark draws "Tier N" and the tier's name.
+    const std::string drawn = Act::Drawn(view->gameObject(), "Content/Tierimg");
+    if (drawn.empty() || drawn == a.m_Kept["tier"]) a.Fail("the part's screen shows its old tier");
+    const std::string_view number = std::string_view(drawn).substr(0, drawn.find(' ', 5));
+    const std::optional<int64_t> tier = number.starts_with("Tier ") ? Act::Figure(number) : std::nullopt;
     std::string gone;
     for (int32_t m : kMaterials) {
         if (a.DevRead() && a.Dev().Number(PartPath(m, "UNIQINDEX")))
             a.Fail("the server still holds material " + std::to_string(m));
         gone += " " + std::to_string(m);
     }
-    return "part " + std::to_string(kRerolled) + " tier " + a.m_Kept["tier"] + " -> " +
+    return "part " + std::to_string(kRerolled) + " \"" + a.m_Kept["tier"] + "\" -> \"" + drawn + "\", " +
            a.Same("tier", tier, a.Dev().Number(PartPath(kRerolled, "TIER[0]"))) + ", materials" + gone +
            " taken";
 }

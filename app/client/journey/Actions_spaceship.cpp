@@ -219,16 +219,21 @@ std::string ShowsBought(Act& a) {
         a.Fail("the purchase shows no result");
         return "no result";
     }
-    const ZGS_MYSPACESHIP& got = result->m_Spaceshipicon->m_Myspaceshipdata;
-    std::string shown = "kind " + std::to_string(got.m_iSpaceshipindex) + " bought as ship " +
-                        std::to_string(got.m_iUniqindex);
-    if (std::to_string(got.m_iSpaceshipindex) != kind)
-        a.Fail("the result shows kind " + std::to_string(got.m_iSpaceshipindex) + ", not " + kind);
+    // The result's name art draws the bought kind's name.
+    const std::string name = Act::Drawn(result->gameObject(), "Name1");
+    std::string wanted;
+    if (const csJsondatas* db = csJsondatas::INSTANCE.get())
+        if (const auto row = db->m_hashSpaceships.find(std::stoi(kind));
+            row != db->m_hashSpaceships.end() && row->second)
+            wanted = row->second->NAME.value_or("");
+    std::string shown = "\"" + name + "\" bought";
+    if (name.empty() || name != wanted)
+        a.Fail("the result draws the name \"" + name + "\", not kind " + kind + "'s \"" + wanted + "\"");
     if (a.DevRead() && a.DevBefore().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX")))
         a.Fail("the server held kind " + kind + " before the purchase");
     const auto held = a.Dev().Number(ShipPath("SPACESHIPINDEX", kind, "UNIQINDEX"));
-    if (a.DevRead() && held != got.m_iUniqindex)
-        a.Fail("the server holds kind " + kind + " as ship " + std::to_string(held.value_or(0)));
+    if (a.DevRead() && !held) a.Fail("the server holds no ship of kind " + kind);
+    shown += " as kind " + kind + ", ship " + std::to_string(held.value_or(0)) + " on the server";
     const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
     if (a.DevRead() && before && after && *before - *after != std::stoll(a.m_Kept["price"]))
         a.Fail("the purchase took " + std::to_string(*before - *after) + " gold for a price of " +

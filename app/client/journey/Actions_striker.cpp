@@ -15,12 +15,6 @@ namespace {
 
 using journey::Act;
 
-std::string Rank(const ZGS_MYSTRIKER& s) {
-    std::string out;
-    for (char16_t c : s.m_strRank) out.push_back(static_cast<char>(c));
-    return out;
-}
-
 // The first striker of the list, pressed: its screen opens.
 bool OpenFirstStriker(Act& a) {
     auto* list = a.Shown<csStrikerlist>();
@@ -48,7 +42,10 @@ bool RankupNext(Act& a) {
     auto* view = a.Shown<csStrikerRankupview>();
     eng::GameObject* rows = view ? view->m_tfRankupitemParent.get() : nullptr;
     if (!rows) return a.Fail("the rank-up ladder does not open");
-    a.m_Kept["rank"] = Rank(view->m_Mystriker);
+    // The striker's own rank mark, on the ladder's first row.
+    eng::GameObject* first = rows->childCount() > 0 ? rows->GetChild(0) : nullptr;
+    a.m_Kept["rank"] = first ? Act::Drawn(first, "Content/Strikerinfo/Rank") : std::string();
+    if (a.m_Kept["rank"].empty()) return a.Fail("the ladder draws no rank of the striker");
     for (int i = 0; i < rows->childCount(); ++i) {
         auto* row = rows->GetChild(i)->GetComponent<csStrikerrankupitem>();
         eng::GameObject* button = row ? row->m_btnRankup.get() : nullptr;
@@ -61,14 +58,21 @@ bool RankupNext(Act& a) {
 std::string ShowsRankedUp(Act& a) {
     const std::string striker = a.m_Kept["striker"];
     auto* view = a.Shown<csStrikerRankupview>();
-    const std::string now = view ? Rank(view->m_Mystriker) : std::string();
     const bool result =
         view && view->m_RankupResult && view->m_RankupResult->gameObject()->activeInHierarchy();
-    if (!result) a.Fail("no rank-up result is shown");
-    if (now == a.m_Kept["rank"]) a.Fail("the ladder still shows rank " + now);
+    if (!result) {
+        a.Fail("no rank-up result is shown");
+        return "no result";
+    }
+    // The result draws the striker's rank mark ("Rank C+").
+    const std::string drawn =
+        Act::Drawn(view->m_RankupResult->gameObject(), "Strikerrankupitem/Content/Strikerinfo/Rank");
+    const std::string now = drawn.starts_with("Rank ") ? drawn.substr(5) : std::string();
+    if (now.empty()) a.Fail("the result draws no rank (\"" + drawn + "\")");
+    if (drawn == a.m_Kept["rank"]) a.Fail("the result still draws " + drawn);
     const auto held = a.Dev().Text("FLEET.STRIKERS[UNIQINDEX=" + striker + "].RANK");
     if (a.DevRead() && held != now) a.Fail("the server holds rank " + held.value_or("none"));
-    return "striker " + striker + " rank " + a.m_Kept["rank"] + " -> " + now +
+    return "striker " + striker + " \"" + a.m_Kept["rank"] + "\" -> \"" + drawn + "\"" +
            (a.DevRead() ? " (server " + held.value_or("none") + ")" : "");
 }
 
