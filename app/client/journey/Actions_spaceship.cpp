@@ -264,6 +264,7 @@ bool PickTopShip(Act& a) {
 bool OpenRankup(Act& a) {
     auto* detail = a.Shown<csBattleshipinfo>();
     if (!detail || !detail->m_btnRankup) return a.Fail("the ship's detail does not open");
+    a.m_Kept["rank drawn"] = detail->m_imgRank ? Act::Drawn(detail->m_imgRank->gameObject()) : std::string();
     return a.Tap(detail->m_btnRankup.get());
 }
 
@@ -281,13 +282,16 @@ std::string ShowsRanked(Act& a) {
         a.Fail("the rank-up shows no result");
         return "no result";
     }
-    const std::string rank = eng::Utf16ToUtf8(result->m_Spaceshipicon->m_Myspaceshipdata.m_strRank);
+    // The result's icon draws the ship's name and rank ("Warden C+"); the detail its rank mark.
+    const std::string icon = Act::Drawn(result->m_Spaceshipicon->gameObject());
+    const std::string rank = icon.substr(icon.rfind(' ') + 1);
     const auto held = a.Dev().Text(ShipPath("UNIQINDEX", ship, "RANK"));
     if (rank == a.m_Kept["rank"]) a.Fail("the result shows the old rank " + rank);
     if (a.DevRead() && held != rank)
         a.Fail("the result shows rank " + rank + ", the server holds " + held.value_or("none"));
-    if (eng::Utf16ToUtf8(detail->m_Myspaceship.m_strRank) != rank)
-        a.Fail("the ship's detail still shows rank " + eng::Utf16ToUtf8(detail->m_Myspaceship.m_strRank));
+    const std::string mark = detail->m_imgRank ? Act::Drawn(detail->m_imgRank->gameObject()) : std::string();
+    if (mark != "Rank " + rank || mark == a.m_Kept["rank drawn"])
+        a.Fail("the ship's detail draws \"" + mark + "\" (before \"" + a.m_Kept["rank drawn"] + "\")");
     const std::optional<int64_t> level =
         detail->m_strLevel ? Act::Figure(detail->m_strLevel->text()) : std::nullopt;
     return "ship " + ship + " rank " + a.m_Kept["rank"] + " -> " + rank + ", " +
@@ -315,8 +319,18 @@ bool PickBareShip(Act& a) {
     return a.Fail("the team screen does not list ship " + std::to_string(kBareShip));
 }
 
+// What the ship's detail draws in a slot's picture; empty when the slot shows none.
+std::string SlotDrawn(csBattleshipinfo* detail, int32_t slot) {
+    eng::GameObject* picture =
+        detail && detail->m_objEquipback
+            ? detail->m_objEquipback->FindChild("GameItemitem" + std::to_string(slot) + "/Picture")
+            : nullptr;
+    return picture && picture->activeInHierarchy() ? Act::Drawn(picture) : std::string();
+}
+
 bool OpenCannonSlot(Act& a) {
     a.m_Kept["slot"] = std::to_string(kCannonSlot);
+    a.m_Kept["slot drawn"] = SlotDrawn(a.Shown<csBattleshipinfo>(), kCannonSlot);
     return OpenSlot(a);
 }
 
@@ -336,19 +350,16 @@ std::string ShowsWorn(Act& a) {
         return "no detail";
     }
     if (a.Shown<csSpaceshipequipChangeview>()) a.Fail("the change list stays open");
-    const int32_t worn = detail->m_Myspaceship.m_arrEquipuniqindexes[kCannonSlot - 1];
-    eng::GameObject* picture =
-        detail->m_objEquipback
-            ? detail->m_objEquipback->FindChild("GameItemitem" + std::to_string(kCannonSlot) + "/Picture")
-            : nullptr;
-    if (!picture || !picture->activeInHierarchy()) a.Fail("the slot shows no piece");
+    const std::string drawn = SlotDrawn(detail, kCannonSlot), before = a.m_Kept["slot drawn"];
+    if (drawn.empty()) a.Fail("the slot shows no piece");
+    if (drawn == before) a.Fail("the slot still draws \"" + before + "\"");
     const auto wearer = a.Dev().Number(PiecePath(kSparePiece, "SPACESHIPUNIQINDEX"));
     if (a.DevRead() && wearer != kBareShip)
         a.Fail("the server's piece " + std::to_string(kSparePiece) + " is worn by " +
                std::to_string(wearer.value_or(0)));
-    return "ship " + std::to_string(kBareShip) + " slot " + std::to_string(kCannonSlot) + " " +
-           a.Same("piece", worn, kSparePiece) + ", worn on the server by " +
-           std::to_string(wearer.value_or(0));
+    return "ship " + std::to_string(kBareShip) + " slot " + std::to_string(kCannonSlot) + " \"" +
+           (before.empty() ? "empty" : before) + "\" -> \"" + drawn + "\", piece " +
+           std::to_string(kSparePiece) + " worn on the server by " + std::to_string(wearer.value_or(0));
 }
 
 // The first chip kind fed once, then the level-up pressed.

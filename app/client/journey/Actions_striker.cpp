@@ -99,11 +99,24 @@ std::string ShowsAwakened(Act& a) {
     const bool result =
         view && view->m_AwakenResult && view->m_AwakenResult->gameObject()->activeInHierarchy();
     if (!result) a.Fail("no awakening result is shown");
-    const int64_t shown = view ? view->m_lpMystriker.m_iAwaken : -1;
     const auto held = a.Dev().Number("FLEET.STRIKERS[UNIQINDEX=" + striker + "].AWAKEN");
+    const auto before = a.DevBefore().Number("FLEET.STRIKERS[UNIQINDEX=" + striker + "].AWAKEN");
+    if (a.DevRead() && held.value_or(0) <= before.value_or(0)) a.Fail("the server's awakening did not move");
     if (a.DevRead() && a.Dev().Number("FLEET.STRIKERS[UNIQINDEX=" + material + "].UNIQINDEX"))
         a.Fail("the server still holds the given striker " + material);
-    return "striker " + striker + " " + a.Same("awakening", shown, held) + ", striker " + material + " given";
+    // The result draws the bonuses of the step reached: the ladder's row of that step number.
+    const std::string got =
+        result ? Act::Drawn(view->m_AwakenResult->gameObject(), "Strikertable/Content/Attack") : "";
+    std::string step;
+    if (eng::GameObject* rows = view ? view->m_tfAwakenparent.get() : nullptr)
+        for (int i = 0; i < rows->childCount(); ++i)
+            if (Act::Figure(Act::Drawn(rows->GetChild(i), "Content/Awakennum")) == held)
+                step = Act::Drawn(rows->GetChild(i), "Content/Attack");
+    if (got.empty() || got != step)
+        a.Fail("the result draws \"" + got + "\", the ladder's step " + std::to_string(held.value_or(0)) +
+               " \"" + step + "\"");
+    return "striker " + striker + " awakened to step " + std::to_string(held.value_or(0)) +
+           " on the server, the result draws \"" + got + "\", striker " + material + " given";
 }
 
 const journey::Actions kStriker(
