@@ -29,6 +29,15 @@ csBattleshipsetting* TeamScreen(Act& a, bool& building) {
     return building ? nullptr : screen;
 }
 
+// A team slot draws the operator the list drew when it was picked (its name, rank and stars).
+std::string SlotDraws(Act& a, const csOperatoricon* icon) {
+    const std::string drawn =
+        icon && icon->gameObject()->activeSelf() ? Act::Drawn(icon->gameObject()) : std::string();
+    if (drawn.empty() || drawn != a.m_Kept["operator drawn"])
+        a.Fail("the slot draws \"" + drawn + "\", the list drew \"" + a.m_Kept["operator drawn"] + "\"");
+    return "the slot draws \"" + drawn + "\"";
+}
+
 bool InTeam(const csTeamloadout& team, int32_t myindex) {
     for (int32_t id : team.m_iOperatorids)
         if (id == myindex) return true;
@@ -67,6 +76,7 @@ bool PickOperator(Act& a) {
         }
     if (!pick) return a.Fail("every operator stands in TEAM 1 or lies in the healing room");
     a.m_Kept["operator"] = std::to_string(pick->m_Myoperatordata.m_iUniqindex);
+    a.m_Kept["operator drawn"] = Act::Drawn(pick->gameObject());
     return a.Tap(pick->gameObject());
 }
 
@@ -148,7 +158,8 @@ std::string ShowsSaved(Act& a) {
     if (shown != m)
         a.Fail("TEAM 1's slot " + slot + " shows operator " + std::to_string(shown) + ", not " +
                std::to_string(m));
-    return a.Same(what, shown, a.Dev().Number("FLEET.TEAMS[0].OPERATORS[" + std::to_string(j) + "]"));
+    return SlotDraws(a, icon) + ", " +
+           a.Same(what, shown, a.Dev().Number("FLEET.TEAMS[0].OPERATORS[" + std::to_string(j) + "]"));
 }
 
 // ---- the arenas' team screens ----
@@ -187,6 +198,7 @@ bool PickArenaOperator(Act& a) {
             (um && um->m_hashMyhealoperators.contains(op->m_Myoperatordata.m_iUniqindex)))
             continue;
         a.m_Kept["operator"] = std::to_string(op->m_Myoperatordata.m_iUniqindex);
+        a.m_Kept["operator drawn"] = Act::Drawn(op->gameObject());
         return a.Tap(op->gameObject());
     }
     return a.Fail("every owned operator stands in the arena team");
@@ -248,9 +260,10 @@ std::string ShowsArenaTeam(Act& a, const std::string& what, int team) {
     if (shown != m)
         a.Fail(what + "'s slot " + std::to_string(k + 1) + " shows operator " + std::to_string(shown) +
                ", not " + std::to_string(m));
-    return a.Same(
-        label, shown,
-        a.Dev().Number("FLEET.PVPTEAMS[" + std::to_string(team) + "].OPERATORS[" + std::to_string(k) + "]"));
+    return SlotDraws(a, icon) + ", " +
+           a.Same(label, shown,
+                  a.Dev().Number("FLEET.PVPTEAMS[" + std::to_string(team) + "].OPERATORS[" +
+                                 std::to_string(k) + "]"));
 }
 
 template <class Screen>
