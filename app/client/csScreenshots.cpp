@@ -79,6 +79,8 @@ bool WriteRows(png_structp png, png_infop info, FILE* f, const unsigned* argb, i
                  PNG_FILTER_TYPE_DEFAULT);
     // Unfiltered rows: a check reads them back without undoing a filter byte by byte.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // A run takes hundreds of them to be checked, not kept: the quickest compression.
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         const unsigned* line = argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);

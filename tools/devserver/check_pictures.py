@@ -69,10 +69,13 @@ def pixels(path):
 
 def drawn_share(path):
     width, height, rows = pixels(path)
-    counts = collections.Counter()
-    for row in rows[::4]:
-        for x in range(0, width * 3, 12):
-            counts[row[x:x + 3]] += 1
+    # Every fourth pixel of every fourth row, each colour made one 32-bit number to be counted.
+    stride = width * 3
+    channels = [b"".join(row[c:stride:12] for row in rows[::4]) for c in range(3)]
+    packed = bytearray(4 * len(channels[0]))
+    for c in range(3):
+        packed[c::4] = channels[c]
+    counts = collections.Counter(memoryview(packed).cast("I").tolist())
     background, most = counts.most_common(1)[0]
     return 1.0 - most / sum(counts.values())
 
