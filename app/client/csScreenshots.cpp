@@ -20,6 +20,8 @@ struct State {
     std::string pending;
     std::set<std::string> taken;
     int written = 0;
+    int part = 1, parts = 1;
+    long reached = 0;  // pictures the window came to take, this part's or not
 };
 
 State& S() {
@@ -44,6 +46,18 @@ bool SetFolder(const std::string& dir, std::string& error) {
 
 bool Enabled() { return !S().folder.empty(); }
 
+void SetPart(int part, int parts) {
+    S().part = part;
+    S().parts = parts;
+}
+
+void PassOthers() {
+    State& s = S();
+    if (s.pending.empty() || s.reached % s.parts == s.part - 1) return;
+    ++s.reached;
+    s.pending.clear();
+}
+
 void Request(std::string_view name) {
     if (!Enabled()) return;
     std::string clean;
@@ -64,6 +78,7 @@ bool Pending() { return !S().pending.empty(); }
 std::string TakePending() {
     std::string p;
     p.swap(S().pending);
+    if (!p.empty()) ++S().reached;
     return p;
 }
 
