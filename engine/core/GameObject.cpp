@@ -102,7 +102,7 @@ void CoreAccess::CompactUpdatables() {
     w.holes = false;
 }
 
-void CoreAccess::RunStarts() {
+WEX_NO_TYPE_CHECK void CoreAccess::RunStarts() {
     WorldState& w = WorldData();
     {
         PassGuard guard(w.passDepth);
