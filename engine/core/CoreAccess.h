@@ -39,6 +39,9 @@ struct WorldState {
     bool holes = false;
     int passDepth = 0;
     std::vector<Ref<Component>> pendingStart;
+    // A component was queued for its start or came live since the start pass last looked: until
+    // then, what waits in the queue is not live and the pass would find nothing to start.
+    bool startsDue = false;
     std::vector<PendingDestroy> pendingDestroy;
     int destroyDepth = 0;
     std::vector<Ref<Object>> deferredImmediate;  // DestroyImmediate asked for inside a destruction
