@@ -10,10 +10,14 @@ case "${1:-}" in
   *) exec "$program" "$@" ;;
 esac
 name=${1#--gtest_filter=}
-file="$program.results/${name//\//@}"
+# From the whole run, or from the part of it that ran the test: the newest.
+file=""
+for f in "$program.results/${name//\//@}" "$program.results"/*/"${name//\//@}"; do
+  [ -f "$f" ] && { [ -z "$file" ] || [ "$f" -nt "$file" ]; } && file=$f
+done
 # No result of this build of the program (its whole run left out, say by ctest -E): the test runs
 # on its own.
-[ "$file" -nt "$program" ] || exec "$program" "$@"
+[ -n "$file" ] && [ "$file" -nt "$program" ] || exec "$program" "$@"
 text=$(<"$file")
 printf '%s\n' "$text"
 # The last line is gtest's own verdict of the test.

@@ -78,4 +78,42 @@ touch -d '+1 second' "$work/mixed"
 out=$("$dir/gtest_one_result.sh" "$work/mixed" --gtest_filter=Suite.Fails)
 st=$?
 [ "$st" = 0 ] && [ "$out" = "run alone" ] || { echo "a rebuilt program's test was read from the old results: $out"; bad=1; }
+# A program run in parts side by side (PART PARTS): each part's tests keep their entries, a test of
+# a part that crashed runs on its own, and a part past the count is refused.
+# parted NAME SECOND: prints its part of two tests as GoogleTest shares them out, the second test's
+# lines being SECOND; run alone (no part asked) it says so.
+parted() {
+  cat >"$work/$1" <<OUT
+#!/usr/bin/env bash
+[ "\${GTEST_TOTAL_SHARDS:-}" = 2 ] || { echo "run alone"; exit 0; }
+if [ "\$GTEST_SHARD_INDEX" = 0 ]; then
+  printf '%s\n' '[ RUN      ] Suite.First' 'the first part' '[       OK ] Suite.First (0 ms)' '[  PASSED  ] 1 test.'
+  exit 0
+fi
+$2
+OUT
+  chmod +x "$work/$1"
+}
+parted halves "printf '%s\\n' '[ RUN      ] Suite.Second' 'there.cpp:9: Failure' '[  FAILED  ] Suite.Second (0 ms)' '[  FAILED  ] 1 test.'; exit 1"
+parted halfcrash "printf '%s\\n' '[ RUN      ] Suite.Second' 'AddressSanitizer: SEGV'; exit 134"
+# program | part | status of the part's run | test | status of the test's entry | the entry's first line
+parts=(
+  "halves|1|0|Suite.First|0|[ RUN      ] Suite.First"
+  "halves|2|0|Suite.Second|1|[ RUN      ] Suite.Second"
+  "halves|2|0|Suite.First|0|[ RUN      ] Suite.First"
+  "halfcrash|1|0|Suite.First|0|[ RUN      ] Suite.First"
+  "halfcrash|2|1|Suite.Second|0|run alone"
+)
+for c in "${parts[@]}"; do
+  IFS='|' read -r prog part want_run test want_status want_line <<<"$c"
+  python3 "$dir/gtest_whole_run.py" "$work/$prog" "$part" 2 >"$work/run.out" 2>&1
+  st=$?
+  [ "$st" = "$want_run" ] || { echo "$prog part $part: the run ended $st, wanted $want_run"; cat "$work/run.out"; bad=1; }
+  out=$("$dir/gtest_one_result.sh" "$work/$prog" "--gtest_filter=$test")
+  st=$?
+  [ "$st" = "$want_status" ] || { echo "$prog part $part, $test: ended $st, wanted $want_status"; bad=1; }
+  [ "${out%%$'\n'*}" = "$want_line" ] || { echo "$prog part $part, $test: not from its part:"; echo "$out"; bad=1; }
+done
+python3 "$dir/gtest_whole_run.py" "$work/halves" 3 2 >/dev/null 2>&1
+[ $? = 2 ] || { echo "a part past the count was not refused"; bad=1; }
 exit $bad

@@ -60,15 +60,33 @@ endfunction()
 # The tests of a GoogleTest program, each its own entry in ctest. With WEX_TEST_WHOLE_RUN the
 # program runs once with all its tests (cmake/gtest_whole_run.py) before their entries, and each
 # entry shows that run's lines of its test and its verdict (cmake/gtest_one_result.sh, which also
-# hands the listing of the tests to the program itself).
+# hands the listing of the tests to the program itself). PARTS N runs a long program's whole run as
+# N parts side by side (${target}_whole_run_K_of_N), each a share of its tests.
 function(wex_discover_tests target)
+  cmake_parse_arguments(D "" "PARTS" "" ${ARGN})
   set(each_test ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
   if(WEX_TEST_WHOLE_RUN)
-    add_test(NAME ${target}_whole_run
-             COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/gtest_whole_run.py $<TARGET_FILE:${target}>
-             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${target}_whole_run PROPERTIES FIXTURES_SETUP ${target}_run TIMEOUT 300
-                         ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
+    set(runs "${target}_whole_run")
+    set(part_args "")
+    if(D_PARTS GREATER 1)
+      set(runs "")
+      foreach(k RANGE 1 ${D_PARTS})
+        list(APPEND runs "${target}_whole_run_${k}_of_${D_PARTS}")
+        list(APPEND part_args "${k} ${D_PARTS}")
+      endforeach()
+    endif()
+    foreach(run IN LISTS runs)
+      set(part "")
+      if(part_args)
+        list(POP_FRONT part_args part)
+        separate_arguments(part)
+      endif()
+      add_test(NAME ${run}
+               COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/gtest_whole_run.py $<TARGET_FILE:${target}> ${part}
+               WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(${run} PROPERTIES FIXTURES_SETUP ${target}_run TIMEOUT 300
+                           ENVIRONMENT "WEX_FIXTURES=${WEX_FIXTURE_OUT}")
+    endforeach()
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/gtest_one_result.sh)
     list(APPEND each_test FIXTURES_REQUIRED ${target}_run)
   endif()
@@ -79,7 +97,7 @@ endfunction()
 # Sources are globbed so a new file needs no edit here: every *.cpp except
 # *_test.cpp goes into the library, every *_test.cpp into its test binary.
 function(wex_module name)
-  cmake_parse_arguments(M "RECURSE" "UNITY_BATCH" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "RECURSE" "UNITY_BATCH;WHOLE_RUN_PARTS" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   if(M_RECURSE)
     file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -115,6 +133,6 @@ function(wex_module name)
       wex_test_pch()
       target_precompile_headers(${name}_tests REUSE_FROM wex_test_pch)
     endif()
-    wex_discover_tests(${name}_tests)
+    wex_discover_tests(${name}_tests PARTS ${M_WHOLE_RUN_PARTS})
   endif()
 endfunction()

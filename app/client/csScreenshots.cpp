@@ -20,6 +20,8 @@ struct State {
     std::string pending;
     std::set<std::string> taken;
     int written = 0;
+    int part = 1, parts = 1;
+    long reached = 0;  // pictures the window came to take, this part's or not
 };
 
 State& S() {
@@ -44,6 +46,18 @@ bool SetFolder(const std::string& dir, std::string& error) {
 
 bool Enabled() { return !S().folder.empty(); }
 
+void SetPart(int part, int parts) {
+    S().part = part;
+    S().parts = parts;
+}
+
+void PassOthers() {
+    State& s = S();
+    if (s.pending.empty() || s.reached % s.parts == s.part - 1) return;
+    ++s.reached;
+    s.pending.clear();
+}
+
 void Request(std::string_view name) {
     if (!Enabled()) return;
     std::string clean;
@@ -64,6 +78,7 @@ bool Pending() { return !S().pending.empty(); }
 std::string TakePending() {
     std::string p;
     p.swap(S().pending);
+    if (!p.empty()) ++S().reached;
     return p;
 }
 
@@ -79,6 +94,8 @@ bool WriteRows(png_structp png, png_infop info, FILE* f, const unsigned* argb, i
                  PNG_FILTER_TYPE_DEFAULT);
     // Unfiltered rows: a check reads them back without undoing a filter byte by byte.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // A run takes hundreds of them to be checked, not kept: the quickest compression.
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         const unsigned* line = argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);

@@ -16,6 +16,12 @@ namespace screenshots {
 // The folder pictures go to (made when missing); empty turns them off.
 bool SetFolder(const std::string& dir, std::string& error);
 bool Enabled();
+// Only the pictures of one part of the run's are taken: of those the window comes to take, one in
+// `parts` from the `part`th (1 <= part <= parts); the others are passed over. Runs of each part
+// take between them the pictures one run takes.
+void SetPart(int part, int parts);
+// A pending picture of another part is passed over: no longer pending, and not to be drawn.
+void PassOthers();
 // The next frame drawn is saved under this name (characters other than letters, digits, '-', '_'
 // and '.' become '_'; a name taken already gets "-2", "-3", ...).
 void Request(std::string_view name);

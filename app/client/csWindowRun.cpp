@@ -37,6 +37,7 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
     int width = 0, height = 0;
     // Draws a frame; a picture asked for is saved with the words drawn in it.
     auto drawAndSave = [&](bool reportFailure) {
+        screenshots::PassOthers();
         const bool picture = screenshots::Pending();
         words.clear();
         if (picture) backend.scene().SetWordLog(&words);
@@ -77,6 +78,7 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         backend.scene().SetTimes(dt, step);
         if (steps.fixed) {
             // Nobody watches: a frame is drawn only for its picture.
+            screenshots::PassOthers();
             if (screenshots::Pending()) {
                 drawAndSave(true);
                 backend.Present();

@@ -103,7 +103,8 @@ struct Options {
     bool tour = false;
     bool journey = false;
     std::string screenshots;  // with --window: the folder of the pictures
-    bool tapPoints = false;   // with --window: where taps reach, for a player outside the client
+    int32_t picturesPart = 1, pictureParts = 1;
+    bool tapPoints = false;  // with --window: where taps reach, for a player outside the client
     csReplayOptions replay;
 };
 
@@ -388,6 +389,20 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 return false;
             }
             opt.screenshots = argv[++i];
+        } else if (a == "--pictures-part") {
+            // K/N: the Kth of N runs that take the pictures of one run between them.
+            const std::string_view v = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+            const std::size_t slash = v.find('/');
+            int32_t k = 0, n = 0;
+            if (slash == std::string_view::npos || !ParseCount(v.substr(0, slash), 1, k) ||
+                !ParseCount(v.substr(slash + 1), 1, n) || k > n) {
+                std::fprintf(stderr, "--pictures-part needs K/N, 1 <= K <= N, got '%.*s'\n",
+                             static_cast<int>(v.size()), v.data());
+                return false;
+            }
+            ++i;
+            opt.picturesPart = k;
+            opt.pictureParts = n;
         } else if (a == "--window") {
             opt.window = true;
         } else if (a == "--tap-points") {
@@ -413,7 +428,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             std::printf(
                 "usage: client [--headless] [--window] [--frames N] [--access-url URL] [--packed-list URL] "
                 "[--splash] [--exit-at-lobby] [--play-mission N [--mission-seconds S]] [--tour] [--journey] "
-                "[--screenshots DIR] [--tap-points] %s\n",
+                "[--screenshots DIR [--pictures-part K/N]] [--tap-points] %s\n",
                 csReplay::kUsage);
             std::exit(0);
         } else {
@@ -469,6 +484,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kExitUsage;
         }
+        screenshots::SetPart(opt.picturesPart, opt.pictureParts);
+    } else if (opt.pictureParts > 1) {
+        std::fprintf(stderr, "--pictures-part needs --screenshots: it shares out the pictures\n");
+        return kExitUsage;
     }
     if (opt.tapPoints && !opt.window) {
         std::fprintf(stderr, "--tap-points needs --window: it tells where the window takes taps\n");

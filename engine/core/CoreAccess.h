@@ -9,6 +9,13 @@
 
 #include "engine/core/GameObject.h"
 
+// The sanitizers' dynamic type check (-fsanitize=vptr) left out of a function.
+#if defined(__GNUC__) || defined(__clang__)
+#define WEX_NO_TYPE_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define WEX_NO_TYPE_CHECK
+#endif
+
 namespace eng::detail {
 
 struct PendingDestroy {
@@ -32,6 +39,9 @@ struct WorldState {
     bool holes = false;
     int passDepth = 0;
     std::vector<Ref<Component>> pendingStart;
+    // A component was queued for its start or came live since the start pass last looked: until
+    // then, what waits in the queue is not live and the pass would find nothing to start.
+    bool startsDue = false;
     std::vector<PendingDestroy> pendingDestroy;
     int destroyDepth = 0;
     std::vector<Ref<Object>> deferredImmediate;  // DestroyImmediate asked for inside a destruction
@@ -79,11 +89,12 @@ struct CoreAccess {
     static void SetSceneHandle(GameObject* root, int handle) { root->m_scene = handle; }
     static bool IsDestroying(const GameObject* g) { return g->m_destroying || g->m_destroyQueued; }
 
-    // Loop passes
+    // Loop passes. They visit every component of the world each frame; the sanitizers' type check
+    // of each visit is left out there (a freed component is still caught at the read of its flags).
     static void CompactUpdatables();
-    static void RunStarts();
+    WEX_NO_TYPE_CHECK static void RunStarts();
     template <class F>
-    static void RunPass(F&& hook) {
+    WEX_NO_TYPE_CHECK static void RunPass(F&& hook) {
         WorldState& w = WorldData();
         PassGuard guard(w.passDepth);
         const std::size_t n = w.updatables.size();

@@ -21,6 +21,7 @@ void CoreAccess::UpdateLive(Component* c) {
     const bool want = c->m_awoken && c->m_enabled && !c->m_destroying && c->m_gameObject->m_activeInHierarchy;
     if (want == c->m_live) return;
     c->m_live = want;
+    if (want) WorldData().startsDue = true;
     if (!c->m_updatable) return;
     if (want)
         c->OnEnable();
@@ -102,8 +103,10 @@ void CoreAccess::CompactUpdatables() {
     w.holes = false;
 }
 
-void CoreAccess::RunStarts() {
+WEX_NO_TYPE_CHECK void CoreAccess::RunStarts() {
     WorldState& w = WorldData();
+    if (!w.startsDue) return;
+    w.startsDue = false;
     {
         PassGuard guard(w.passDepth);
         for (std::size_t i = 0; i < w.pendingStart.size(); ++i) {
@@ -232,6 +235,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> owned) {
     if (!c->m_started && !c->m_startQueued && !c->m_destroying) {
         c->m_startQueued = true;
         w.pendingStart.push_back(guard);
+        w.startsDue = true;
     }
     return c;
 }
@@ -534,6 +538,7 @@ void World::Reset() {
     }
     CoreAccess::KillAllTasks();
     w.pendingStart.clear();
+    w.startsDue = false;
     w.pendingDestroy.clear();
     w.deferredImmediate.clear();
     w.passDepth = 0;

@@ -96,6 +96,30 @@ TEST_F(ObjectTest, StartIsDeferredWhileInactiveAndRunsOnce) {
                                                "x.OnDisable", "x.OnEnable", "x.Update", "x.LateUpdate"}));
 }
 
+// A Start that shows an object whose component waits in the start queue ahead of it (the pass
+// has gone by it): that component starts on the next frame, and once only.
+class Shower : public Component {
+public:
+    GameObject* target = nullptr;
+    void Start() override { target->SetActive(true); }
+};
+
+TEST_F(ObjectTest, AComponentShownByAnotherStartStartsOnTheNextFrame) {
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    Add(hidden, "x");
+    GameObject* g = GameObject::Create("A");
+    g->AddComponent<Shower>()->target = hidden;
+    g_log.clear();
+    eng::Time::fixedDeltaTime = 10.f;
+    stepper.Step(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnEnable"}));
+    g_log.clear();
+    stepper.Step(3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"x.Start", "x.Update", "x.LateUpdate", "x.Update",
+                                               "x.LateUpdate", "x.Update", "x.LateUpdate"}));
+}
+
 TEST_F(ObjectTest, DestroyIsDeferredToFrameEndWithOnDisableThenOnDestroy) {
     GameObject* g = GameObject::Create("A");
     GameObject* child = GameObject::Create("B", g);

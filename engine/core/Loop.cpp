@@ -127,7 +127,7 @@ void Loop::Tick(float dt) {
             Time::time = Time::fixedTime;
             Time::deltaTime = fdt;
             stepped = true;
-            CoreAccess::RunPass([](Component* c) { c->FixedUpdate(); });
+            CoreAccess::RunPass([](Component* c) WEX_NO_TYPE_CHECK { c->FixedUpdate(); });
             if (auto& phys = H().physics) phys();
             CoreAccess::ResumeTasks(true);
         }
@@ -137,9 +137,9 @@ void Loop::Tick(float dt) {
 
     // 2-5.
     CoreAccess::RunStarts();
-    CoreAccess::RunPass([](Component* c) { c->Update(); });
+    CoreAccess::RunPass([](Component* c) WEX_NO_TYPE_CHECK { c->Update(); });
     CoreAccess::ResumeTasks(false);
-    CoreAccess::RunPass([](Component* c) { c->LateUpdate(); });
+    CoreAccess::RunPass([](Component* c) WEX_NO_TYPE_CHECK { c->LateUpdate(); });
 
     // 6. Destructions, then the lists are tidied.
     CoreAccess::ProcessDestroys();

@@ -68,6 +68,9 @@ PacketEntry Refuse(ZGSProtocol op, int32_t code) {
 struct SessionBook {
     std::set<int32_t> values;
     bool handOut = true;  // the batch end of the request being answered hands out a value
+    // The batch being answered is the last before the server starts again: its batch end's value
+    // and every one before it are forgotten.
+    bool forgetAll = false;
 };
 using Sessions = std::shared_ptr<SessionBook>;
 
@@ -106,8 +109,9 @@ bool MoveClockForward(Player& player, std::string_view seconds, std::string& why
 // The chat server: login, history, pings and lines sent.
 void ServeChat(testkit::FakeServer& chat, PlayerRef player);
 
-// Every answer of the game server above, then the failure reply for the rest (logged to `log`).
-void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
-               int32_t loginResult, bool loginUndecodable, std::FILE* log, const GameRules& rules = {});
+// Every answer of the game server above, then the failure reply for the rest (logged to `log`);
+// the sessions it keeps.
+Sessions ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
+                   int32_t loginResult, bool loginUndecodable, std::FILE* log, const GameRules& rules = {});
 
 }  // namespace devserver

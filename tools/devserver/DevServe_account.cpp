@@ -395,12 +395,17 @@ void RefuseWithoutSession(testkit::FakeServer& game, Sessions sessions, std::FIL
     });
     game.SetSessionHook(
         [sessions](const testkit::FakeServer::Request&, const testkit::FakeServer::Batch&, int32_t value) {
-            if (sessions->handOut) sessions->values.insert(value);
+            if (sessions->forgetAll) {
+                sessions->values.clear();
+                sessions->forgetAll = false;
+            } else if (sessions->handOut) {
+                sessions->values.insert(value);
+            }
         });
 }
 
-void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
-               int32_t loginResult, bool loginUndecodable, std::FILE* log, const GameRules& rules) {
+Sessions ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
+                   int32_t loginResult, bool loginUndecodable, std::FILE* log, const GameRules& rules) {
     auto sessions = std::make_shared<SessionBook>();
     ServeAccount(game, player, loginResult, loginUndecodable, sessions);
     RefuseWithoutSession(game, sessions, log);
@@ -414,6 +419,7 @@ void ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::Missi
     ServeEquipment(game, player);
     ServeInvasion(game, player);
     ServeUnanswered(game, log);
+    return sessions;
 }
 
 }  // namespace devserver

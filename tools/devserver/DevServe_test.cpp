@@ -1915,6 +1915,25 @@ TEST_F(DevPlayerActionTest, ARequestWithoutALoginIsRefused) {
     EXPECT_EQ(player->account.m_iPlaying, 1);
 }
 
+// A server that starts again after a batch forgets every session, that batch's own value too: the
+// client's next request is refused until it logs in again.
+TEST_F(DevPlayerActionTest, SessionsForgottenAtABatchEndAreRefusedUntilTheNextLogin) {
+    ZGS_MISSION_START ask;
+    ask.m_iMissionindex = 1001;
+    sessions->forgetAll = true;
+    auto got = AskWith(Z::ZGS_MISSION_START, ask);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_MISSION_START_SUCC_U));
+    got = AskWith(Z::ZGS_MISSION_START, ask);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_MISSION_START_FAIL_U));
+    EXPECT_NE(Logged().find("refused request ZGS_MISSION_START: no session"), std::string::npos);
+    ASSERT_FALSE(LogIn().empty());
+    got = AskWith(Z::ZGS_MISSION_START, ask);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].m_iOpcode, proto::Op(Z::ZGS_MISSION_START_SUCC_U));
+}
+
 // The lobby arrangements, the arena teams and the settings' switches as the player saves them: a
 // new arrangement numbered by the server, picked, the older one removed (never the one in use),
 // the solo team and the three-on-three teams stored by their numbers (others skipped); the

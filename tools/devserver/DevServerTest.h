@@ -52,7 +52,7 @@ protected:
     // connection without a session is refused everything else).
     void Start(int32_t loginResult = -1, const GameRules& rules = {}) {
         game = std::make_unique<testkit::FakeServer>();
-        ServeGame(*game, player, missions, loginResult, false, log, rules);
+        sessions = ServeGame(*game, player, missions, loginResult, false, log, rules);
         Connect();
         LogIn();
     }
@@ -112,6 +112,7 @@ protected:
     PlayerRef player = std::make_shared<Player>();
     testkit::MissionReplies missions;
     std::unique_ptr<testkit::FakeServer> game;
+    Sessions sessions;  // the game server's
     std::shared_ptr<csSocket> socket;
     csFrameReader reader;
     int32_t session = 0;  // of the last batch end

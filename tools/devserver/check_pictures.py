@@ -8,8 +8,9 @@ word shaped as only a program names things that no table or caption gave), a mar
 words outside their box, a caption with its figures left out, a popup whose words do not say what
 it asks, two controls of one screen with the same words and nothing telling them apart, or a figure
 with no word of what it counts (a price without its currency).
-   check_pictures.py DIR [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
+   check_pictures.py DIR... [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
                      [--known-file FILE]
+Several folders are the pictures of one run taken in parts (client --pictures-part), checked as one.
 The words the tables and captions drew in the run, those of the client's own texts under
 --sources and the --typed ones (what the run typed in, as a person names things) are words a
 person reads. A finding whose line holds a --known TEXT (or a line of the --known-file, but for
@@ -69,10 +70,13 @@ def pixels(path):
 
 def drawn_share(path):
     width, height, rows = pixels(path)
-    counts = collections.Counter()
-    for row in rows[::4]:
-        for x in range(0, width * 3, 12):
-            counts[row[x:x + 3]] += 1
+    # Every fourth pixel of every fourth row, each colour made one 32-bit number to be counted.
+    stride = width * 3
+    channels = [b"".join(row[c:stride:12] for row in rows[::4]) for c in range(3)]
+    packed = bytearray(4 * len(channels[0]))
+    for c in range(3):
+        packed[c::4] = channels[c]
+    counts = collections.Counter(memoryview(packed).cast("I").tolist())
     background, most = counts.most_common(1)[0]
     return 1.0 - most / sum(counts.values())
 
@@ -365,12 +369,21 @@ def main(argv):
             sources = next(it, None)
         else:
             args.append(a)
-    folder = args[0]
-    need = int(args[1]) if len(args) > 1 else 1
-    names = sorted(n for n in os.listdir(folder) if n.endswith(".png"))
+    folders = [a for a in args if not a.isdigit()]
+    counts = [a for a in args if a.isdigit()]
+    need = int(counts[0]) if counts else 1
+    where = {}
+    for folder in folders:
+        for n in os.listdir(folder):
+            if n.endswith(".png"):
+                if n in where:
+                    print(f"{n}: in {where[n]} and in {folder}")
+                    return 1
+                where[n] = folder
+    names = sorted(where)
     words = {}
     for name in names:
-        path = os.path.join(folder, name[:-4] + ".words.json")
+        path = os.path.join(where[name], name[:-4] + ".words.json")
         if os.path.exists(path):
             words[name] = read_words(path)
     given = given_words(words.values()) | set(typed)
@@ -379,7 +392,7 @@ def main(argv):
     bad = unreadable = 0
     expected, seen = [], set()
     for name in names:
-        share = drawn_share(os.path.join(folder, name))
+        share = drawn_share(os.path.join(where[name], name))
         # A battle in open space draws little besides its words; a window that drew nothing has none.
         if share < 0.005 or (share < 0.02 and not words.get(name)):
             print(f"{name}: only {share:.1%} of it drawn")

@@ -190,6 +190,49 @@ class WordsRules(unittest.TestCase):
                 f.write('Expect("Made up words");\n')
             self.assertEqual(check_pictures.source_words(root), {"area", "tap", "to", "open", "it"})
 
+    def test_pictures_of_one_run_in_parts_are_checked_as_one(self):
+        import contextlib
+        import io
+        import json
+        import struct
+        import tempfile
+        import zlib
+
+        def picture(folder, name, words):
+            # 8 by 8, unfiltered rows: a white half over black, a screen drawn.
+            rows = b"".join(b"\0" + (b"\xff" * 24 if y < 4 else b"\0" * 24) for y in range(8))
+            chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body +
+                                        struct.pack(">I", zlib.crc32(kind + body)))
+            with open(os.path.join(folder, name + ".png"), "wb") as f:
+                f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8, 8, 8, 2, 0, 0, 0)) +
+                        chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+            with open(os.path.join(folder, name + ".words.json"), "w") as f:
+                json.dump({"picture": name + ".png", "words": words}, f)
+
+        def check(*args):
+            with contextlib.redirect_stdout(io.StringIO()) as out:
+                status = check_pictures.main(list(args))
+            return status, out.getvalue()
+
+        with tempfile.TemporaryDirectory() as root:
+            one, two = os.path.join(root, "1"), os.path.join(root, "2")
+            os.mkdir(one)
+            os.mkdir(two)
+            # The tables give "Vexa12" in the first part's picture: the second's label may say it,
+            # which alone is a word shaped as a program's name.
+            picture(one, "screen-a", [run("Vexa12 Cruiser", S + "/Name", frm="tables")])
+            picture(two, "screen-b", [run("Vexa12", S + "/Title")])
+            self.assertEqual(check(two)[0], 1)
+            status, out = check(one, two, "2")
+            self.assertEqual(status, 0, out)
+            self.assertIn("2 pictures, 0 blank, 0 with words a person cannot read", out)
+            self.assertEqual(check(one, two, "3")[0], 1)
+            # A picture two parts both took is a fault of the parts' sharing.
+            picture(two, "screen-a", [])
+            status, out = check(one, two)
+            self.assertEqual(status, 1)
+            self.assertIn("screen-a.png: in", out)
+
 
 if __name__ == "__main__":
     unittest.main()

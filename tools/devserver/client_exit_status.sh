@@ -30,6 +30,8 @@ table=(
   "bad_play_mission_sign|||--play-mission +7|2|"
   "bad_mission_seconds|||--play-mission 1001 --mission-seconds 0|2|"
   "fast_window_of_a_person|||--window|2|"
+  "bad_pictures_part|||--pictures-part 3/2|2|"
+  "pictures_part_alone|||--pictures-part 1/2|2|"
   "device_check_stopped||--check-message Unsupported device||3|device check stopped: Unsupported device"
   "maintenance||--maintenance Back soon||4|maintenance: Back soon"
   "update_required||--login-result 2||5|update required: the game server refused this version"

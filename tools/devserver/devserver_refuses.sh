@@ -19,7 +19,8 @@ fail=0
 for args in "--login-result abc" "--login-result -1" "--login-result ''" "--app-version abc" \
   "--app-version 1.0.0" "--http-port 70000" "--game-port +5" "--seed 4294967296" "--seed -1" "--seed 1e3" \
   "--damage-reply ZGS_COMPLETE_WAVE_SUCC_U" "--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:bent" \
-  "--damage-reply NO_SUCH_REPLY:short" "--gone-after NO_SUCH_REPLY"; do
+  "--damage-reply NO_SUCH_REPLY:short" "--gone-after NO_SUCH_REPLY" \
+  "--restart-after NO_SUCH_REPLY" "--restart-after"; do
   eval "set -- $args"
   timeout 10 "$devserver" --fixtures "$fixtures" "$@" >"$work/out" 2>"$work/err"
   status=$?

@@ -35,8 +35,10 @@
 // --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with
 // COMPLETE_WAVE_FAIL_U instead of giving the first answer again; --gone-after NAME stops the game
 // server once it has sent the first reply of that kind (it closes the connection and listens no
-// more, as a server killed). A game request that presents no session value of this server (after
-// it started again, say) gets its failure reply, as a game server refuses it.
+// more, as a server killed); --restart-after NAME starts the game server again once it has sent
+// the first reply of that kind, as one killed and started on its port: the connection closed,
+// every session forgotten and the player as it was at the start. A game request that presents no session
+// value of this server (after it started again, say) gets its failure reply, as a game server refuses it.
 //
 // To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
 // instead of at random, and --request-log FILE writes every request each server read to FILE once
@@ -127,7 +129,8 @@ struct Options {
     fs::path requestLog;
     int32_t damageReply = 0;  // the reply damaged once, and how
     std::string damageHow;
-    int32_t goneAfter = 0;  // the reply after which the game server is gone
+    int32_t goneAfter = 0;     // the reply after which the game server is gone
+    int32_t restartAfter = 0;  // the reply after which the game server starts again
     devserver::GameRules rules;
 };
 
@@ -139,39 +142,49 @@ int32_t GameOpcodeNamed(std::string_view name) {
     return 0;
 }
 
-// The first reply of the kind damaged, once; the batch that carries the other kind leaves the
-// server gone.
-void DamageReplies(testkit::FakeServer& game, const Options& opt) {
-    if (opt.damageReply == 0 && opt.goneAfter == 0) return;
+// The first reply of the kind damaged, once; the batch that carries the gone kind leaves the
+// server gone, the one that carries the restart kind has it start again (as it was at `fresh`).
+void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Sessions sessions,
+                   devserver::PlayerRef player) {
+    if (opt.damageReply == 0 && opt.goneAfter == 0 && opt.restartAfter == 0) return;
     auto damaged = std::make_shared<bool>(false);
     auto gone = std::make_shared<bool>(false);
-    game.SetBatchFilter(
-        [opt, damaged, gone](const testkit::FakeServer::Request&, testkit::FakeServer::Batch& b) {
-            size_t at = 0;
-            for (PacketEntry& f : b.frames) {
-                const size_t framed = 8 + f.m_arrPayload.size();
-                if (!*gone && f.m_iOpcode == opt.goneAfter) {
-                    *gone = true;
-                    b.goneAfter = true;
-                }
-                if (!*damaged && f.m_iOpcode == opt.damageReply) {
-                    *damaged = true;
-                    if (opt.damageHow == "drop") {
-                        f.m_iOpcode = 0;  // marked, taken out below
-                        continue;
-                    }
-                    if (opt.damageHow == "short")
-                        f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
-                    else if (opt.damageHow == "unknown")
-                        f.m_iOpcode =
-                            (proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF) | 0xFFF0;  // no message's
-                    else
-                        b.cutAt = at + framed / 2;
-                }
-                at += framed;
+    auto restarted = std::make_shared<bool>(false);
+    auto fresh = std::make_shared<const devserver::Player>(*player);
+    game.SetBatchFilter([opt, damaged, gone, restarted, fresh, sessions, player](
+                            const testkit::FakeServer::Request&, testkit::FakeServer::Batch& b) {
+        size_t at = 0;
+        for (PacketEntry& f : b.frames) {
+            const size_t framed = 8 + f.m_arrPayload.size();
+            if (!*gone && f.m_iOpcode == opt.goneAfter) {
+                *gone = true;
+                b.goneAfter = true;
             }
-            std::erase_if(b.frames, [](const PacketEntry& f) { return f.m_iOpcode == 0; });
-        });
+            if (!*restarted && f.m_iOpcode == opt.restartAfter) {
+                // Sent whole; then nothing of this server's run is left.
+                *restarted = true;
+                b.closeAfter = true;
+                sessions->forgetAll = true;
+                *player = *fresh;
+            }
+            if (!*damaged && f.m_iOpcode == opt.damageReply) {
+                *damaged = true;
+                if (opt.damageHow == "drop") {
+                    f.m_iOpcode = 0;  // marked, taken out below
+                    continue;
+                }
+                if (opt.damageHow == "short")
+                    f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
+                else if (opt.damageHow == "unknown")
+                    f.m_iOpcode =
+                        (proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF) | 0xFFF0;  // no message's
+                else
+                    b.cutAt = at + framed / 2;
+            }
+            at += framed;
+        }
+        std::erase_if(b.frames, [](const PacketEntry& f) { return f.m_iOpcode == 0; });
+    });
 }
 
 // A number of plain decimal digits (no sign, space or empty text) from `least` to `most`.
@@ -238,6 +251,9 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--gone-after" && hasValue) {
             opt.goneAfter = GameOpcodeNamed(argv[++i]);
             if (opt.goneAfter == 0) return Refuse(a, argv[i], "a game reply's name");
+        } else if (a == "--restart-after" && hasValue) {
+            opt.restartAfter = GameOpcodeNamed(argv[++i]);
+            if (opt.restartAfter == 0) return Refuse(a, argv[i], "a game reply's name");
         } else if (a == "--fixtures" && hasValue) {
             opt.fixtures = argv[++i];
         } else if (a == "--tables" && hasValue) {
@@ -372,6 +388,7 @@ int main(int argc, char** argv) {
             "       [--notice TEXT] [--day-turned]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
             "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop] [--gone-after NAME]\n"
+            "       [--restart-after NAME]\n"
             "       [--refuse-repeated-completions]\n"
             "       [--seed N] [--request-log FILE]\n");
         return 2;
@@ -459,10 +476,11 @@ int main(int argc, char** argv) {
     std::random_device seed;
     game->SetSession(static_cast<int32_t>((opt.seed ? *opt.seed : seed()) % 1000000) + 1);
     game->SetSessionStep(7919);
-    devserver::ServeGame(*game, player, missions, opt.loginResult, opt.loginUndecodable, stderr, opt.rules);
+    const devserver::Sessions sessions = devserver::ServeGame(*game, player, missions, opt.loginResult,
+                                                              opt.loginUndecodable, stderr, opt.rules);
     if (opt.dropAccess) access->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
     if (opt.dropGame) game->SetBehaviour(testkit::FakeServer::Behaviour::DropOnRequest);
-    DamageReplies(*game, opt);
+    DamageReplies(*game, opt, sessions, player);
     game->SetNoticeText(u16(opt.notice));
     game->SetNoticeFlag(opt.notice.empty() ? 0 : 1);
     // Chat: login, history, lines and pings. The chat server keeps the history to itself.
