@@ -194,13 +194,17 @@ eng::LookRole HostRole(const eng::GameObject& g) {
 bool BareFigure(const eng::Text& t) {
     bool digit = false;
     std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
-    // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of.
+    // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of; nor does
+    // a place's ending ("3 rd").
     if (const std::size_t space = shown.rfind(' '); space != std::string::npos && shown.size() - space <= 4) {
-        bool unit = shown.size() - space > 1;
-        for (std::size_t i = space + 1; i < shown.size(); ++i)
-            unit = unit && std::isupper(static_cast<unsigned char>(shown[i]));
+        const std::string_view after = std::string_view(shown).substr(space + 1);
+        bool unit = !after.empty();
+        for (const char c : after) unit = unit && std::isupper(static_cast<unsigned char>(c));
+        for (std::string_view ending : {"st", "nd", "rd", "th"}) unit = unit || after == ending;
         if (unit) shown.resize(space);
     }
+    // A count's "X" before its number ("X30") is the times sign the game writes.
+    if (shown.size() > 1 && shown.front() == 'X') shown.erase(0, 1);
     for (const char c : shown) {
         if (c >= '0' && c <= '9') {
             digit = true;

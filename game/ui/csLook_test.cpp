@@ -211,6 +211,8 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* words = label("Status5", "2 seconds");
     eng::GameObject* blank = label("Status7", "%");          // a percentage whose number formats as nothing
     eng::GameObject* points = label("Soloscore", "120 PT");  // a figure with its unit
+    eng::GameObject* times = label("FinishCrystal", "X30");  // a count with its times sign
+    eng::GameObject* place = label("Curranking", "3 <size=25>rd</size>");
     // Prices whose shown mark (a bare node in place of its art) says the money they are in.
     auto price = [&](const char* holder, bool crystal) {
         eng::GameObject* at = eng::GameObject::CreateUI(holder, view);
@@ -235,6 +237,8 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {unnamed, "Mystery", eng::LookSource::Name},
         {blank, "Critical damage", eng::LookSource::Captions},
         {points, "Solo arena points", eng::LookSource::Captions},
+        {times, "Season-end crystals", eng::LookSource::Captions},
+        {place, "Current rank", eng::LookSource::Captions},
         {inGold, "Price (gold)", eng::LookSource::Captions},
         {inCrystal, "Price (crystal)", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
