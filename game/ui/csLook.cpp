@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csLoadingManager.h"
@@ -203,6 +204,14 @@ bool BareFigure(const eng::Text& t) {
         for (std::string_view ending : {"st", "nd", "rd", "th"}) unit = unit || after == ending;
         if (unit) shown.resize(space);
     }
+    // A unit written close ("120PT", its markup aside) likewise.
+    std::size_t letters = 0;
+    while (letters < shown.size() && letters < 3 &&
+           std::isupper(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
+        ++letters;
+    if (letters > 0 && letters < shown.size() &&
+        std::isdigit(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
+        shown.resize(shown.size() - letters);
     // A count's "X" before its number ("X30") is the times sign the game writes.
     if (shown.size() > 1 && shown.front() == 'X') shown.erase(0, 1);
     for (const char c : shown) {
@@ -285,6 +294,20 @@ eng::LookWords WithState(const eng::GameObject& g, eng::LookWords w) {
     return {s, w.from, other};
 }
 
+// A bar whose own "Name" label writes its value (a result's hits, damage, healing): the bar is
+// drawn whole, so its caption carries the value.
+eng::LookWords WithValue(const eng::GameObject& g, eng::LookWords w) {
+    if (w.text.empty() || !HasComponent<eng::Slider>(g)) return w;
+    const eng::GameObject* name = g.FindChild("Name");
+    const eng::Text* t = name != nullptr && name->activeSelf() ? Get<eng::Text>(*name) : nullptr;
+    if (t == nullptr || t->text().empty()) return w;
+    std::string& s = Made().Next();
+    s.assign(w.text);
+    s += ' ';
+    s += t->supportRichText() ? eng::StripRichTextTags(t->text()) : t->text();
+    return {s, w.from};
+}
+
 }  // namespace
 
 eng::LookRole RoleOf(const eng::GameObject& g) {
@@ -345,7 +368,7 @@ eng::LookWords WordsOf(const eng::GameObject& g, eng::LookAsk ask) {
             // A popup is closed, a screen is left.
             if (eng::Look::BareName(g) == "Exit" && HostRole(g) == eng::LookRole::Popup)
                 return {"Close", eng::LookSource::Captions};
-            return WithState(g, Said(csLookCaptions::Find(g), eng::LookSource::Captions));
+            return WithValue(g, WithState(g, Said(csLookCaptions::Find(g), eng::LookSource::Captions)));
         }
     }
     return {};

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
@@ -213,6 +214,11 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* points = label("Soloscore", "120 PT");  // a figure with its unit
     eng::GameObject* times = label("FinishCrystal", "X30");  // a count with its times sign
     eng::GameObject* place = label("Curranking", "3 <size=25>rd</size>");
+    eng::GameObject* close = label("3on3score", "60<size=30>PT</size>");  // its unit written close
+    // A result's bar, drawn whole: its caption carries the value its own label writes.
+    eng::GameObject* bar = eng::GameObject::CreateUI("Hit", eng::GameObject::CreateUI("Mine0", view));
+    bar->AddComponent<eng::Slider>();
+    eng::GameObject::CreateUI("Name", bar)->AddComponent<eng::Text>()->SetText("1,234");
     // Prices whose shown mark (a bare node in place of its art) says the money they are in.
     auto price = [&](const char* holder, bool crystal) {
         eng::GameObject* at = eng::GameObject::CreateUI(holder, view);
@@ -239,6 +245,8 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {points, "Solo arena points", eng::LookSource::Captions},
         {times, "Season-end crystals", eng::LookSource::Captions},
         {place, "Current rank", eng::LookSource::Captions},
+        {close, "Three-on-three points", eng::LookSource::Captions},
+        {bar, "Hits 1,234", eng::LookSource::Captions},
         {inGold, "Price (gold)", eng::LookSource::Captions},
         {inCrystal, "Price (crystal)", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
