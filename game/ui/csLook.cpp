@@ -204,14 +204,19 @@ bool BareFigure(const eng::Text& t) {
         for (std::string_view ending : {"st", "nd", "rd", "th"}) unit = unit || after == ending;
         if (unit) shown.resize(space);
     }
-    // A unit written close ("120PT", its markup aside) likewise.
+    // A unit or an ending written close ("120PT", "4000pt", "3th", its markup aside) likewise.
     std::size_t letters = 0;
     while (letters < shown.size() && letters < 3 &&
-           std::isupper(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
+           std::isalpha(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
         ++letters;
     if (letters > 0 && letters < shown.size() &&
-        std::isdigit(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
-        shown.resize(shown.size() - letters);
+        std::isdigit(static_cast<unsigned char>(shown[shown.size() - 1 - letters]))) {
+        const std::string_view close = std::string_view(shown).substr(shown.size() - letters);
+        bool unit = true;
+        for (const char c : close) unit = unit && std::isupper(static_cast<unsigned char>(c));
+        for (std::string_view word : {"pt", "st", "nd", "rd", "th"}) unit = unit || close == word;
+        if (unit) shown.resize(shown.size() - letters);
+    }
     // A count's "X" before its number ("X30") is the times sign the game writes.
     if (shown.size() > 1 && shown.front() == 'X') shown.erase(0, 1);
     for (const char c : shown) {

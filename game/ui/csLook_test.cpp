@@ -215,6 +215,9 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* times = label("FinishCrystal", "X30");  // a count with its times sign
     eng::GameObject* place = label("Curranking", "3 <size=25>rd</size>");
     eng::GameObject* close = label("3on3score", "60<size=30>PT</size>");  // its unit written close
+    eng::Text* last = eng::GameObject::CreateUI("Lastscore", eng::GameObject::CreateUI("AbyssView", view))
+                          ->AddComponent<eng::Text>();
+    last->SetText("4000<size=12>pt</size>");  // a unit of its own case, written close
     // A result's bar, drawn whole: its caption carries the value its own label writes.
     eng::GameObject* bar = eng::GameObject::CreateUI("Hit", eng::GameObject::CreateUI("Mine0", view));
     bar->AddComponent<eng::Slider>();
@@ -247,6 +250,7 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {place, "Current rank", eng::LookSource::Captions},
         {close, "Three-on-three points", eng::LookSource::Captions},
         {bar, "Hits 1,234", eng::LookSource::Captions},
+        {last->gameObject(), "Last score", eng::LookSource::Captions},
         {inGold, "Price (gold)", eng::LookSource::Captions},
         {inCrystal, "Price (crystal)", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
