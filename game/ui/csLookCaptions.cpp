@@ -740,6 +740,8 @@ constexpr Row kRows[] = {
     {"Canvas/Time", "Time left in the wave (s)"},
     {"Canvas/Wavingslider", "Wave time gone"},
     {"TimeSlider", "AP gauge"},
+    {"Pvpsoloback/Myenergy", "Your HP"},
+    {"Pvpsoloback/Enemyenergy", "Opponent's HP"},
     {"Canvaspad/Stick", "Steering stick: hold and drag"},
     {"Buttons/Skill0", "Operator skill 1"},
     {"Buttons/Skill1", "Operator skill 2"},
