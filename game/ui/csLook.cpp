@@ -273,12 +273,17 @@ eng::LookWords TitleLabel(const eng::GameObject& screen) {
 }
 
 // The art's second copy of a shown sibling label ("Level2" beside "Level") with the same words.
+// So is a button's enabled face's caption ("enable/text") over its own "text" with the same words.
 bool SecondCopy(const eng::GameObject& g) {
     const std::string_view name = g.name();
     const eng::Text* t = Get<eng::Text>(g);
     const eng::GameObject* p = g.parent();
-    if (!t || !p || name.size() < 2 || name.back() != '2' || t->text().empty()) return false;
-    const eng::GameObject* first = p->FindChild(name.substr(0, name.size() - 1));
+    if (!t || !p || t->text().empty()) return false;
+    const eng::GameObject* first = nullptr;
+    if (name.size() >= 2 && name.back() == '2')
+        first = p->FindChild(name.substr(0, name.size() - 1));
+    else if (name == "text" && p->name() == "enable" && p->parent())
+        first = p->parent()->FindChild("text");
     const eng::Text* ft = first ? Get<eng::Text>(*first) : nullptr;
     return ft && first->activeSelf() && ft->text() == t->text();
 }

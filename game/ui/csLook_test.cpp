@@ -74,6 +74,18 @@ TEST_F(csLookTest, ALabelsSecondCopyWithTheSameWordsIsLeftOut) {
     level->gameObject()->SetActive(false);
     copy->SetText("Lv.1");
     EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Auto) << "the first copy is hidden";
+
+    // A button's enabled face repeats its caption: "Rank up" is read once.
+    eng::GameObject* button = eng::GameObject::CreateUI("Rankup", nullptr);
+    eng::Text* text = eng::GameObject::CreateUI("text", button)->AddComponent<eng::Text>();
+    eng::Text* face = eng::GameObject::CreateUI("text", eng::GameObject::CreateUI("enable", button))
+                          ->AddComponent<eng::Text>();
+    text->SetText("Rank up");
+    face->SetText("Rank up");
+    EXPECT_EQ(csLook::RoleOf(*face->gameObject()), eng::LookRole::Skip);
+    EXPECT_EQ(csLook::RoleOf(*text->gameObject()), eng::LookRole::Auto);
+    face->SetText("Awaken");
+    EXPECT_EQ(csLook::RoleOf(*face->gameObject()), eng::LookRole::Auto);
 }
 
 }  // namespace
