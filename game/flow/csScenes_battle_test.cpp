@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/ui/Look.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
@@ -76,6 +77,10 @@ TEST_F(BattleEntries, ThePvpSoloBackgroundNamesTheOpponent) {
     ASSERT_NE(header->m_strEnemyname.get(), nullptr);
     EXPECT_EQ(header->m_strEnemyname->text(), "Rival");
     for (const auto& bar : header->m_sldEnergies) EXPECT_NE(bar.get(), nullptr);
+    // Each bar says whose it is: without art two bare bars tell nothing.
+    eng::Look::Flush();
+    EXPECT_EQ(eng::Look::WordsOf(*header->m_sldEnergies[0]->gameObject()).text, "Your HP");
+    EXPECT_EQ(eng::Look::WordsOf(*header->m_sldEnergies[1]->gameObject()).text, "Opponent's HP");
 }
 
 // Without art the HUD keeps to the window's edges and leaves the middle to the battle.

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/ui/csLoadingManager.h"
@@ -194,13 +195,30 @@ eng::LookRole HostRole(const eng::GameObject& g) {
 bool BareFigure(const eng::Text& t) {
     bool digit = false;
     std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
-    // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of.
+    // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of; nor does
+    // a place's ending ("3 rd").
     if (const std::size_t space = shown.rfind(' '); space != std::string::npos && shown.size() - space <= 4) {
-        bool unit = shown.size() - space > 1;
-        for (std::size_t i = space + 1; i < shown.size(); ++i)
-            unit = unit && std::isupper(static_cast<unsigned char>(shown[i]));
+        const std::string_view after = std::string_view(shown).substr(space + 1);
+        bool unit = !after.empty();
+        for (const char c : after) unit = unit && std::isupper(static_cast<unsigned char>(c));
+        for (std::string_view ending : {"st", "nd", "rd", "th"}) unit = unit || after == ending;
         if (unit) shown.resize(space);
     }
+    // A unit or an ending written close ("120PT", "4000pt", "3th", its markup aside) likewise.
+    std::size_t letters = 0;
+    while (letters < shown.size() && letters < 3 &&
+           std::isalpha(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
+        ++letters;
+    if (letters > 0 && letters < shown.size() &&
+        std::isdigit(static_cast<unsigned char>(shown[shown.size() - 1 - letters]))) {
+        const std::string_view close = std::string_view(shown).substr(shown.size() - letters);
+        bool unit = true;
+        for (const char c : close) unit = unit && std::isupper(static_cast<unsigned char>(c));
+        for (std::string_view word : {"pt", "st", "nd", "rd", "th"}) unit = unit || close == word;
+        if (unit) shown.resize(shown.size() - letters);
+    }
+    // A count's "X" before its number ("X30") is the times sign the game writes.
+    if (shown.size() > 1 && shown.front() == 'X') shown.erase(0, 1);
     for (const char c : shown) {
         if (c >= '0' && c <= '9') {
             digit = true;
@@ -255,12 +273,17 @@ eng::LookWords TitleLabel(const eng::GameObject& screen) {
 }
 
 // The art's second copy of a shown sibling label ("Level2" beside "Level") with the same words.
+// So is a button's enabled face's caption ("enable/text") over its own "text" with the same words.
 bool SecondCopy(const eng::GameObject& g) {
     const std::string_view name = g.name();
     const eng::Text* t = Get<eng::Text>(g);
     const eng::GameObject* p = g.parent();
-    if (!t || !p || name.size() < 2 || name.back() != '2' || t->text().empty()) return false;
-    const eng::GameObject* first = p->FindChild(name.substr(0, name.size() - 1));
+    if (!t || !p || t->text().empty()) return false;
+    const eng::GameObject* first = nullptr;
+    if (name.size() >= 2 && name.back() == '2')
+        first = p->FindChild(name.substr(0, name.size() - 1));
+    else if (name == "text" && p->name() == "enable" && p->parent())
+        first = p->parent()->FindChild("text");
     const eng::Text* ft = first ? Get<eng::Text>(*first) : nullptr;
     return ft && first->activeSelf() && ft->text() == t->text();
 }
@@ -279,6 +302,20 @@ eng::LookWords WithState(const eng::GameObject& g, eng::LookWords w) {
     other.assign(w.text);
     other += on->activeSelf() ? ": off" : ": on";
     return {s, w.from, other};
+}
+
+// A bar whose own "Name" label writes its value (a result's hits, damage, healing): the bar is
+// drawn whole, so its caption carries the value.
+eng::LookWords WithValue(const eng::GameObject& g, eng::LookWords w) {
+    if (w.text.empty() || !HasComponent<eng::Slider>(g)) return w;
+    const eng::GameObject* name = g.FindChild("Name");
+    const eng::Text* t = name != nullptr && name->activeSelf() ? Get<eng::Text>(*name) : nullptr;
+    if (t == nullptr || t->text().empty()) return w;
+    std::string& s = Made().Next();
+    s.assign(w.text);
+    s += ' ';
+    s += t->supportRichText() ? eng::StripRichTextTags(t->text()) : t->text();
+    return {s, w.from};
 }
 
 }  // namespace
@@ -341,7 +378,7 @@ eng::LookWords WordsOf(const eng::GameObject& g, eng::LookAsk ask) {
             // A popup is closed, a screen is left.
             if (eng::Look::BareName(g) == "Exit" && HostRole(g) == eng::LookRole::Popup)
                 return {"Close", eng::LookSource::Captions};
-            return WithState(g, Said(csLookCaptions::Find(g), eng::LookSource::Captions));
+            return WithValue(g, WithState(g, Said(csLookCaptions::Find(g), eng::LookSource::Captions)));
         }
     }
     return {};

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csPartsicon.h"
@@ -73,6 +74,18 @@ TEST_F(csLookTest, ALabelsSecondCopyWithTheSameWordsIsLeftOut) {
     level->gameObject()->SetActive(false);
     copy->SetText("Lv.1");
     EXPECT_EQ(csLook::RoleOf(*copy->gameObject()), eng::LookRole::Auto) << "the first copy is hidden";
+
+    // A button's enabled face repeats its caption: "Rank up" is read once.
+    eng::GameObject* button = eng::GameObject::CreateUI("Rankup", nullptr);
+    eng::Text* text = eng::GameObject::CreateUI("text", button)->AddComponent<eng::Text>();
+    eng::Text* face = eng::GameObject::CreateUI("text", eng::GameObject::CreateUI("enable", button))
+                          ->AddComponent<eng::Text>();
+    text->SetText("Rank up");
+    face->SetText("Rank up");
+    EXPECT_EQ(csLook::RoleOf(*face->gameObject()), eng::LookRole::Skip);
+    EXPECT_EQ(csLook::RoleOf(*text->gameObject()), eng::LookRole::Auto);
+    face->SetText("Awaken");
+    EXPECT_EQ(csLook::RoleOf(*face->gameObject()), eng::LookRole::Auto);
 }
 
 }  // namespace
@@ -229,6 +242,16 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* words = label("Status5", "2 seconds");
     eng::GameObject* blank = label("Status7", "%");          // a percentage whose number formats as nothing
     eng::GameObject* points = label("Soloscore", "120 PT");  // a figure with its unit
+    eng::GameObject* times = label("FinishCrystal", "X30");  // a count with its times sign
+    eng::GameObject* place = label("Curranking", "3 <size=25>rd</size>");
+    eng::GameObject* close = label("3on3score", "60<size=30>PT</size>");  // its unit written close
+    eng::Text* last = eng::GameObject::CreateUI("Lastscore", eng::GameObject::CreateUI("AbyssView", view))
+                          ->AddComponent<eng::Text>();
+    last->SetText("4000<size=12>pt</size>");  // a unit of its own case, written close
+    // A result's bar, drawn whole: its caption carries the value its own label writes.
+    eng::GameObject* bar = eng::GameObject::CreateUI("Hit", eng::GameObject::CreateUI("Mine0", view));
+    bar->AddComponent<eng::Slider>();
+    eng::GameObject::CreateUI("Name", bar)->AddComponent<eng::Text>()->SetText("1,234");
     // Prices whose shown mark (a bare node in place of its art) says the money they are in.
     auto price = [&](const char* holder, bool crystal) {
         eng::GameObject* at = eng::GameObject::CreateUI(holder, view);
@@ -257,6 +280,11 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {unnamed, "Mystery", eng::LookSource::Name},
         {blank, "Critical damage", eng::LookSource::Captions},
         {points, "Solo arena points", eng::LookSource::Captions},
+        {times, "Season-end crystals", eng::LookSource::Captions},
+        {place, "Current rank", eng::LookSource::Captions},
+        {close, "Three-on-three points", eng::LookSource::Captions},
+        {bar, "Hits 1,234", eng::LookSource::Captions},
+        {last->gameObject(), "Last score", eng::LookSource::Captions},
         {inGold, "Price (gold)", eng::LookSource::Captions},
         {inCrystal, "Price (crystal)", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it

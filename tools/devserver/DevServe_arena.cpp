@@ -57,6 +57,27 @@ int32_t Streak(int32_t streak, bool won) {
     return streak < 0 ? streak - 1 : -1;
 }
 
+// Puts the player into a ranking's rows at `score` (added when missing), ranks every row one more
+// than the rows scoring more, orders the rows by rank and returns the player's rank.
+int32_t RankAmong(std::vector<RankingRowBlock>& rows, int32_t me, const std::u16string& nickname,
+                  int32_t score) {
+    auto mine =
+        std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
+    if (mine == rows.end())
+        rows.push_back({0, me, nickname, score});
+    else
+        mine->SCORE = score;
+    for (RankingRowBlock& r : rows)
+        r.RANK =
+            1 + static_cast<int32_t>(std::count_if(
+                    rows.begin(), rows.end(), [&r](const RankingRowBlock& o) { return o.SCORE > r.SCORE; }));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RankingRowBlock& a, const RankingRowBlock& b) { return a.RANK < b.RANK; });
+    mine =
+        std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
+    return mine->RANK;
+}
+
 // The player's abyss standing from the best score, among the season's field: the current
 // ranking's rows, the player's own among them. The rank is one more than the players scoring
 // more, the percentile the rank's share of the field, the tier the first whose "PERCENTILE" bound
@@ -72,27 +93,10 @@ void RankAbyss(Player& p) {
         bounds.emplace_back(tier, std::stoll(std::string(row->at("PERCENTILE"))));
     }
     auto& rows = p.abyssranking.CURRANKING;
-    const int32_t me = p.account.m_iUserindex;
-    const int32_t best = p.abyss.HIGHSCORE;
-    auto mine =
-        std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
-    if (mine == rows.end()) {
-        rows.push_back({0, me, p.account.m_strNickname, best});
-    } else {
-        mine->SCORE = best;
-    }
-    for (RankingRowBlock& r : rows)
-        r.RANK =
-            1 + static_cast<int32_t>(std::count_if(
-                    rows.begin(), rows.end(), [&r](const RankingRowBlock& o) { return o.SCORE > r.SCORE; }));
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const RankingRowBlock& a, const RankingRowBlock& b) { return a.RANK < b.RANK; });
+    const int32_t rank = RankAmong(rows, p.account.m_iUserindex, p.account.m_strNickname, p.abyss.HIGHSCORE);
     p.abyssranking.COUNT = static_cast<int32_t>(rows.size());
-    mine =
-        std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
 
     const int64_t field = static_cast<int64_t>(rows.size());
-    const int32_t rank = mine->RANK;
     size_t t = bounds.size() - 1;
     for (size_t i = 0; i < bounds.size(); ++i)
         if (int64_t{rank} * 100 <= bounds[i].second * field) {
@@ -109,7 +113,7 @@ void RankAbyss(Player& p) {
     a.FIRSTPLACE[0] = rows.front();
     p.abyssranking.TIERINDEX = a.TIERINDEX;
     p.abyssranking.MYCURRANK = rank;
-    p.abyssranking.HIGHSCORE = best;
+    p.abyssranking.HIGHSCORE = p.abyss.HIGHSCORE;
     p.abyssranking.NEXTTIERRANK = a.NEXTTIERRANK;
     p.abyssranking.PREVTIERRANK = a.PREVTIERRANK;
 }
@@ -147,6 +151,10 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
                                    s = p.pvprankings[static_cast<size_t>(r.LEAGUE)];
                                else if (!p.pvprankings.empty())
                                    s = p.pvprankings.front();
+                               // The season's list holds the player at the points held now.
+                               s.MYCURRANK = RankAmong(s.CURRANKING, p.account.m_iUserindex,
+                                                       p.account.m_strNickname, p.pvpinfos.PVP3ON3SCORE);
+                               s.COUNT = static_cast<int32_t>(s.CURRANKING.size());
                                out.push_back(Reply(Z::ZGS_GET_PVPRANKING_SUCC_U, s));
                            });
 

@@ -1244,6 +1244,29 @@ TEST_F(DevPlayerActionTest, ArenaTicketsComeBackWithTimeAndASoloEndMovesTheStand
     RunSteps(*player, steps);
 }
 
+// The three-on-three season's ranking holds the player at the points held now, as a battle's end
+// leaves them: a list frozen in the files would show the player at points never held.
+TEST_F(DevPlayerActionTest, TheThreeOnThreeRankingHoldsThePlayerAtItsPoints) {
+    const int32_t me = player->account.m_iUserindex;
+    struct Case {
+        int32_t points, rank;
+    };
+    for (const Case c : {Case{player->pvpinfos.PVP3ON3SCORE, 3}, Case{150, 2}, Case{500, 1}}) {
+        player->pvpinfos.PVP3ON3SCORE = c.points;
+        const auto got = AskWith(Z::ZGS_GET_PVPRANKING, ZGS_GET_PVPRANKING{0, 0, 0, 0});
+        ASSERT_EQ(got.size(), 1u);
+        const auto r = Decoded<ZGS_GET_PVPRANKING_SUCC_U>(got[0]);
+        EXPECT_EQ(r.MYCURRANK, c.rank) << c.points;
+        EXPECT_EQ(r.COUNT, static_cast<int32_t>(r.CURRANKING.size()));
+        for (size_t i = 0; i < r.CURRANKING.size(); ++i) {
+            EXPECT_EQ(r.CURRANKING[i].RANK, static_cast<int32_t>(i) + 1) << c.points;
+            if (r.CURRANKING[i].USERINDEX == me) {
+                EXPECT_EQ(r.CURRANKING[i].SCORE, c.points);
+            }
+        }
+    }
+}
+
 // Claims, purchases, item use and the battles' starts against the development player: each once
 // possible, the second time refused as the game server would, with the goods where the screens
 // look for them (a market purchase and a claimed attendance reward in the mailbox).

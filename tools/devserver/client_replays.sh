@@ -9,13 +9,21 @@ devserver=$1 client=$2 fixtures=$3 seed=$4
 here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# On a failure both runs' own logs say what each did: the cause is read from them, not guessed.
 fail() {
   echo "$1" >&2
+  for run in 1 2; do
+    for log in "$work/logs$run"/client.log "$work/logs$run"/devserver.log; do
+      [ -s "$log" ] || continue
+      echo "--- run $run: last lines of $(basename "$log")" >&2
+      grep -vE 'Analytics event|^[0-9:. ]*\[info\] [A-Za-z_]+$' "$log" | tail -n 25 >&2
+    done
+  done
   exit 1
 }
 
 for run in 1 2; do
-  WEX_DEVSERVER_OPTIONS="--seed $seed --request-log $work/requests$run" WEX_RUN_TIMEOUT=120 \
+  WEX_KEEP_LOGS="$work/logs$run" WEX_DEVSERVER_OPTIONS="--seed $seed --request-log $work/requests$run" WEX_RUN_TIMEOUT=120 \
     "$here/run_to_lobby.sh" "$devserver" "$client" "$fixtures" --play-mission 1001 --mission-seconds 150 \
     --seed "$seed" --fast >"$work/steps$run" 2>"$work/log$run"
   status=$?

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/RichText.h"
@@ -1029,6 +1030,15 @@ TEST_F(csPvpsoloresultTest, SaysWonOrLostAndShowsOnlyItsArenasParts) {
         EXPECT_EQ(view->m_imgVictory->gameObject()->activeInHierarchy(), c.won);
         EXPECT_TRUE(eng::Look::Placed(*outcome));
         EXPECT_EQ(TextOf(outcome), c.won ? "Won" : "Lost");
+        // Above the team comparison, so that however long it runs it pushes neither out of the
+        // screen.
+        for (const eng::GameObject* g : {outcome, view->m_strMyscore->gameObject()}) {
+            const eng::LookState& l = g->look();
+            EXPECT_LE(l.y + l.h, static_cast<float>(eng::Screen::height())) << g->name();
+            if (!solo) {
+                EXPECT_LT(l.y, view->m_obj3on3back->look().y) << g->name();
+            }
+        }
         EXPECT_EQ(view->m_strBattledatas[0]->gameObject()->activeInHierarchy(), solo);
         EXPECT_EQ(view->m_MySpaceshipicons[0]->gameObject()->activeInHierarchy(), !solo);
         EXPECT_EQ(view->m_strEnemyname->gameObject()->activeInHierarchy(), !solo);

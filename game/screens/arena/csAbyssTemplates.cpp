@@ -270,12 +270,12 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "csPvpsoloresult");
     auto* view = b.Target<csPvpsoloresult>();
     Title(b);
-    // What only one arena shows lies on its background: the other's is hidden with it.
-    csTreeBuilder solo = b.Node("Soloback");
-    csTreeBuilder team = b.Node("3on3back");
-    view->m_objSoloback = solo.obj();
-    view->m_obj3on3back = team.obj();
+    // The outcome first, in words beside the victory mark that only art would show; what both
+    // arenas show before what one shows, so that a long team comparison pushes none of it away.
+    view->m_imgVictory = b.Image("Victory");
+    b.Label("Outcome");
     view->m_strMyscore = b.Label("Myscore");
+    view->m_strMyscore->SetFontSize(40);  // above its unit's size 30
     view->m_strSoloLevel = b.Label("SoloLevel");
     view->m_str3on3Level = b.Label("3on3Level");
     view->m_imgMymark = b.Image("Mymark");
@@ -287,16 +287,19 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
         view->m_strLeaguenames[i] = grade.Label("Name");
         view->m_strLeaguescores[i] = grade.Label("Score");
     }
-    view->m_imgVictory = b.Image("Victory");
-    // The outcome in words, beside the victory mark that only art would show.
-    b.Label("Outcome");
     view->m_imgStreak = b.Image("Streak");
     for (size_t i = 0; i < 2; ++i) {
         view->m_strRewardpoint[i] = b.Label(Numbered("Rewardpoint", i));
+        view->m_strRewardpoint[i]->SetFontSize(36);
         view->m_imgRewardpoint[i] = b.Image(Numbered("Coinicon", i));
         view->m_strRewardcoin[i] = b.Label(Numbered("Rewardcoin", i));
     }
     view->m_strDegrademessage = b.Node("Degrade").Label("Message");
+    // What only one arena shows lies on its background: the other's is hidden with it.
+    csTreeBuilder solo = b.Node("Soloback");
+    csTreeBuilder team = b.Node("3on3back");
+    view->m_objSoloback = solo.obj();
+    view->m_obj3on3back = team.obj();
     for (size_t i = 0; i < view->m_strBattledatas.size(); ++i)
         view->m_strBattledatas[i] = solo.Label(Numbered("Battledata", i));
     view->m_strMyname = team.Label("Myname");

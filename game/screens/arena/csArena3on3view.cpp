@@ -40,6 +40,12 @@ csRow LeagueRow(int32_t key) {
     return it == db->m_hashPvpCsvs[2]->end() ? nullptr : it->second;
 }
 
+// An empty cell is no reward: a bare "X" would say nothing, so the label goes.
+void SeasonReward(const eng::Ref<eng::Text>& label, const std::string& cell) {
+    csIcon::SetText(label, cell.empty() ? std::string() : "X" + cell);
+    if (label) label->gameObject()->SetActive(!cell.empty());
+}
+
 void Select(const eng::Ref<eng::GameObject>& tab, bool on) {
     if (eng::GameObject* t = tab.get(); t != nullptr && t->childCount() > 1) t->GetChild(1)->SetActive(on);
 }
@@ -101,8 +107,8 @@ void csArena3on3view::OnShow() {
         csIcon::SetText(m_strWinlose,
                         eng::Format(arena::Popupcode("csArena3on3view1-5"), rec.PVP3ON3WIN, rec.PVP3ON3LOSE));
         arena::ShowStreak(m_tfEffectlist.get(), row, rec.PVP3ON3STREAK, false);
-        csIcon::SetText(m_strFinishCrystal, "X" + arena::Column(row, "DATA22"));
-        csIcon::SetText(m_strFinishPvpcoin, "X" + arena::Column(row, "DATA33"));
+        SeasonReward(m_strFinishCrystal, arena::Column(row, "DATA22"));
+        SeasonReward(m_strFinishPvpcoin, arena::Column(row, "DATA33"));
         csIcon::SetActive(m_Starttagname[0], t.PVP3ON3TICKETCOUNT > 0);
         csIcon::SetActive(m_Starttagname[1], t.PVP3ON3TICKETCOUNT < 1);
         StopCoroutine("CoRemaintime");

@@ -98,7 +98,12 @@ protected:
         };
         Store().m_hashPvpCsvs[2] = csIntTable<csRow>{
             {1, Row({{"LEAGUEPOINT", "0"}, {"LEAGUE", "1"}, {"LEVEL", "1"}, {"DOWNLEVEL", "1"}})},
-            {2, Row({{"LEAGUEPOINT", "500"}, {"LEAGUE", "2"}, {"LEVEL", "2"}, {"DOWNLEVEL", "1"}})},
+            {2, Row({{"LEAGUEPOINT", "500"},
+                     {"LEAGUE", "2"},
+                     {"LEVEL", "2"},
+                     {"DOWNLEVEL", "1"},
+                     {"DATA22", "30"},
+                     {"DATA33", "0"}})},
             {3, Row({{"LEAGUEPOINT", "900"},
                      {"LEAGUE", "99"},  // a broken row: no tier name, no crash
                      {"LEVEL", "3"},
@@ -566,6 +571,26 @@ TEST_F(ArenaScreens, ThreeOnThreeShowFromABrokenRowAndTheTopPercentage) {
     };
     for (const Case c : {Case{0, 100.f}, Case{500, 50.f}, Case{1000, 0.f}, Case{5000, 0.f}})
         EXPECT_FLOAT_EQ(csArena3on3view::TopPercent(c.points), c.percent) << c.points;
+}
+
+TEST_F(ArenaScreens, ThreeOnThreeSeasonRewardsShowOnlyWhatTheLeagueGives) {
+    struct Case {
+        int32_t points;
+        const char *crystal, *coin;  // nullptr: not shown
+    };
+    for (const Case c : {Case{0, nullptr, nullptr}, Case{600, "X30", "X0"}}) {
+        um->m_PvpInfos2.PVP3ON3SCORE = c.points;
+        csArena3on3view* view = Open3on3({Ranking(0, 0)});
+        for (const auto& [label, want] : {std::pair{view->m_strFinishCrystal.get(), c.crystal},
+                                          std::pair{view->m_strFinishPvpcoin.get(), c.coin}}) {
+            EXPECT_EQ(label->gameObject()->activeSelf(), want != nullptr) << c.points;
+            if (want != nullptr) {
+                EXPECT_EQ(label->text(), want) << c.points;
+            }
+        }
+        eng::Destroy(view->transform()->parent()->gameObject());
+        stepper.Step();
+    }
 }
 
 TEST_F(ArenaScreens, GradePopupShowsOnlyForALeagueChange) {

@@ -284,6 +284,7 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     view->m_strRanking1 = b.Label("Ranking1");
     view->m_strRanking2 = b.Label("Ranking2");
     view->m_strCurranking = b.Label("Curranking");
+    view->m_strCurranking->SetFontSize(36);  // above the ending's size 25: "3rd", not "3 rd"
     view->m_strWinlose = b.Label("Winlose");
     view->m_tfEffectlist = Effects(b);
     view->m_strFinishCrystal = b.Label("FinishCrystal");
