@@ -9,14 +9,6 @@ import sys
 
 KEY = re.compile(r'"(cs[A-Za-z0-9]+1-[0-9]+)"')
 
-# Keys of screens whose texts come with their own work still under way.
-LATER = {
-    "csBattleshipinfo1-3": "the rank-up button's caption, shared with the striker rank-up",
-    "csSpaceshipbuypopup1-3": "the spaceship purchase's question",
-    "csStrikerrankupitem1-1": "the striker rank-up's disabled line",
-}
-
-
 def asked(sources):
     keys = {}
     for root, _, files in os.walk(sources):
@@ -41,10 +33,10 @@ def main(argv):
         print(__doc__)
         return 2
     keys, texts = asked(argv[1]), held(argv[2])
-    missing = sorted(k for k in keys if k not in texts and k not in LATER)
+    missing = sorted(k for k in keys if k not in texts)
     for key in missing:
         print(f"no text for {key} (asked in {keys[key]})")
-    print(f"{len(keys)} keys asked, {len(missing)} without a text, {len(LATER)} left for later")
+    print(f"{len(keys)} keys asked, {len(missing)} without a text")
     return 1 if missing else 0
 
 
