@@ -1046,6 +1046,17 @@ TEST_F(csPvpsoloresultTest, SaysWonOrLostAndShowsOnlyItsArenasParts) {
             for (size_t i = 0; i < 3; ++i)
                 EXPECT_NE(eng::Look::WordsOf(*view->m_strBattledatas[i]->gameObject()).from,
                           eng::LookSource::Name);
+        } else {
+            // Each side's ships below its captain's name, all of one side before the other's.
+            const eng::LookState& myName = view->m_strMyname->gameObject()->look();
+            const eng::LookState& enemyName = view->m_strEnemyname->gameObject()->look();
+            for (size_t i = 0; i < 3; ++i) {
+                const float mine = view->m_MySpaceshipicons[i]->gameObject()->look().y;
+                const float theirs = view->m_EnemySpaceshipicons[i]->gameObject()->look().y;
+                EXPECT_GT(mine, myName.y) << i;
+                EXPECT_LT(mine, enemyName.y) << i;
+                EXPECT_GT(theirs, enemyName.y) << i;
+            }
         }
         eng::Destroy(view->gameObject());
         stepper.Step(1);

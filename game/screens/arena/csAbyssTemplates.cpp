@@ -302,15 +302,19 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
     view->m_obj3on3back = team.obj();
     for (size_t i = 0; i < view->m_strBattledatas.size(); ++i)
         view->m_strBattledatas[i] = solo.Label(Numbered("Battledata", i));
-    view->m_strMyname = team.Label("Myname");
-    view->m_strEnemyname = team.Label("Enemyname");
+    // Each side under its captain's name, so that a person tells whose ships are whose.
+    csTreeBuilder myTeam = team.Node("Myteam"), enemyTeam = team.Node("Enemyteam");
+    myTeam.As(eng::LookRole::Panel);
+    enemyTeam.As(eng::LookRole::Panel);
+    view->m_strMyname = myTeam.Label("Myname");
+    view->m_strEnemyname = enemyTeam.Label("Enemyname");
     for (size_t i = 0; i < 3; ++i) {
-        csTreeBuilder mine = team.Node(Numbered("Mine", i));
+        csTreeBuilder mine = myTeam.Node(Numbered("Mine", i));
         view->m_MySpaceshipicons[i] = csSpaceshipicon::Build(mine)->GetComponent<csSpaceshipicon>();
         view->m_sldMyHitdatas[i] = Bar(mine, "Hit");
         view->m_sldMyDamagedatas[i] = Bar(mine, "Damage");
         view->m_sldMyHealdatas[i] = Bar(mine, "Heal");
-        csTreeBuilder theirs = team.Node(Numbered("Enemy", i));
+        csTreeBuilder theirs = enemyTeam.Node(Numbered("Enemy", i));
         view->m_EnemySpaceshipicons[i] = csSpaceshipicon::Build(theirs)->GetComponent<csSpaceshipicon>();
         view->m_sldEnemyHitdatas[i] = Bar(theirs, "Hit");
         view->m_sldEnemyDamagedatas[i] = Bar(theirs, "Damage");
