@@ -367,7 +367,7 @@ void csJsondatas::SetAiActiontypes(jsAidataArray& ai) {
         {"BASICMOVE", 0}, {"ACCELMOVE", 1},  {"BACKMOVE", 2}, {"ROTTIMER", 3},  {"UTURN", 4},
         {"STOPTIMER", 5}, {"ACCELTIMER", 6}, {"NOMOVE", 7},   {"TIMERMOVE", 8}, {"CALLMONSTER", 9},
         {"MISSILE", 10},  {"HEADBUTT", 11},  {"KAMIKAZE", 12}};
-    const auto code = [](const std::optional<std::string>& type) -> int32_t {
+    const auto code = [](const jsText& type) -> int32_t {
         if (!type) return -1;
         for (const Code& c : kCodes)
             if (c.name == *type) return c.index;

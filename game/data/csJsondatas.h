@@ -183,7 +183,7 @@ public:
     csShared<jsStrikerdataArray> m_StrikerWeapondata;
     std::optional<std::vector<std::string>> m_strOperatorbackcolors;
     std::optional<std::vector<int32_t>> m_iAwakenskinindexes = std::vector<int32_t>{0, 0};
-    std::array<std::optional<std::string>, 6> m_Elementcolors;
+    std::array<jsText, 6> m_Elementcolors;
 
     // ---- keyed tables ----
     csTextTable<csShared<jsOperatorlevelupinfo>> m_hashOperatorlevelupinfo;  // RANKING

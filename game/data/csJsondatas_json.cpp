@@ -37,8 +37,7 @@ void AddUnique(Map& map, const Key& key, Value&& value, std::string_view table) 
 }
 
 // A text key that the table must give.
-const std::string& KeyText(const std::optional<std::string>& v, std::string_view table,
-                           std::string_view field) {
+jsTextView KeyText(const jsText& v, std::string_view table, std::string_view field) {
     if (!v) Fail(table, "an entry has no " + std::string(field));
     return *v;
 }
@@ -434,8 +433,8 @@ void csJsondatas::LoadMonsterAi() {
     if (!bundle) throw csTableError(error);
     for (auto& [index, monster] : m_hashMonsters) {
         if (!monster->AI) continue;
-        std::string& name = *monster->AI;
-        if (name.starts_with(kPrefix)) name.erase(0, kPrefix.size());
+        if (monster->AI->starts_with(kPrefix)) monster->AI = monster->AI->substr(kPrefix.size());
+        const std::string name = *monster->AI;
         // one script serves every monster that names it; the search's place files a new one
         const auto slot = m_hashAidatas.lower_bound(name);
         if (slot != m_hashAidatas.end() && slot->first == name) continue;

@@ -497,9 +497,9 @@ void csJsondatas::LoadItemscsv(std::vector<csTablerow> rows) {
     int32_t jsIteminfo::*const nums[] = {&jsIteminfo::DATA1, &jsIteminfo::DATA2, &jsIteminfo::DATA3,
                                          &jsIteminfo::DATA4, &jsIteminfo::DATA5, &jsIteminfo::DATA6,
                                          &jsIteminfo::DATA7, &jsIteminfo::DATA8, &jsIteminfo::DATA9};
-    std::optional<std::string> jsIteminfo::*const texts[] = {
-        &jsIteminfo::DATA21, &jsIteminfo::DATA31, &jsIteminfo::DATA41, &jsIteminfo::DATA51,
-        &jsIteminfo::DATA61, &jsIteminfo::DATA71, &jsIteminfo::DATA81, &jsIteminfo::DATA91};
+    jsText jsIteminfo::*const texts[] = {&jsIteminfo::DATA21, &jsIteminfo::DATA31, &jsIteminfo::DATA41,
+                                         &jsIteminfo::DATA51, &jsIteminfo::DATA61, &jsIteminfo::DATA71,
+                                         &jsIteminfo::DATA81, &jsIteminfo::DATA91};
     for (size_t i = 0; i < rows.size(); ++i) {
         m_iLoadingRow = static_cast<int32_t>(i);
         const csTablerow& r = rows[i];
