@@ -344,6 +344,9 @@ void csJsondatas::LoadOperatorsAwaken() {
                 carry[t] = &list;
             }
         }
+        // the lists grew by doubling and stay as they are for the process's life
+        for (auto& [step, table] : steps)
+            for (auto& [type, list] : table) list.shrink_to_fit();
     }
 }
 

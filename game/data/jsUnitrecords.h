@@ -93,7 +93,7 @@ struct jsOperatorskill {
     uint8_t RANGETYPE = 0;
     float GLOVEIGNORE = 0, LONGARMORIGNORE = 0, CRASHARMORIGNORE = 0, SKILLCOEFFICIENT = 0;
     std::optional<std::vector<float>> STATUSCOEFFICIENT;
-    std::optional<jsStatuscoeffMeta> STATUSCOEFFICIENT_META;
+    jsBox<jsStatuscoeffMeta> STATUSCOEFFICIENT_META;  // most skills have none: 8 bytes, not 136
     jsText TYPETEXT_ENG, PREVTEXT_ENG, ADDTEXT_ENG, DEADTEXT_ENG;
     int32_t ISACTIVEDASH = 0;
     std::optional<std::vector<jsAttackMissile>> MISSILETYPE;
