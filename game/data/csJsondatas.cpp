@@ -330,12 +330,16 @@ void csJsondatas::RunLoadSequence() {
 
 std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view asset) {
     m_strLoadingBundle = bundle;
-    const eng::TextAsset& text = LoadTableAsset(bundle, asset);
+    // read, deciphered and dropped: the bundle keeps no copy beside the records
+    return DecipherTableText(ReadTableAsset(bundle, asset), asset);
+}
+
+std::string csJsondatas::DecipherTableText(const std::string& text, std::string_view asset) {
     const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
-    std::string plain = csAESCrypto::AESDecrypt128(text.text(), asset);
+    std::string plain = csAESCrypto::AESDecrypt128(text, asset);
     if (m_pPhaseTimes) {
         m_pPhaseTimes->m_dDecipher += SecondsSince(t0);
-        m_pPhaseTimes->m_lBytes += static_cast<int64_t>(text.text().size());
+        m_pPhaseTimes->m_lBytes += static_cast<int64_t>(text.size());
     }
     return plain;
 }

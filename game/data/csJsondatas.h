@@ -396,9 +396,14 @@ protected:
 protected:  // tests reach these through a subclass
     // Deciphered text of a table asset; throws csTableError naming it.
     std::string ReadTableText(std::string_view bundle, std::string_view asset);
+    // The same for a text already read from its bundle.
+    std::string DecipherTableText(const std::string& text, std::string_view asset);
     // Deciphered and parsed into `Wrapper`; defined in csJsondatas_json.cpp.
     template <class Wrapper>
     csShared<Wrapper> ReadJsonTable(std::string_view bundle, std::string_view asset);
+    // Parsed from deciphered text.
+    template <class Wrapper>
+    csShared<Wrapper> ParseJsonTable(const std::string& plain, std::string_view asset);
     // Deciphered and read as a '|' table.
     std::vector<csTablerow> ReadPipeTable(std::string_view bundle, std::string_view asset);
 

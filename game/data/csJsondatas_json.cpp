@@ -52,7 +52,11 @@ csShared<T> Share(const csShared<W>& owner, T& record) {
 
 template <class Wrapper>
 csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::string_view asset) {
-    const std::string plain = ReadTableText(bundle, asset);
+    return ParseJsonTable<Wrapper>(ReadTableText(bundle, asset), asset);
+}
+
+template <class Wrapper>
+csShared<Wrapper> csJsondatas::ParseJsonTable(const std::string& plain, std::string_view asset) {
     const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     auto out = std::make_shared<Wrapper>();
     // Read straight from simdjson's document; a text it refuses, or one whose
@@ -442,8 +446,9 @@ void csJsondatas::LoadMonsterAi() {
         const auto slot = m_hashAidatas.lower_bound(name);
         if (slot != m_hashAidatas.end() && slot->first == name) continue;
         m_strLoadingTable = name;
-        if (!LoadTextAsset(MONSTERAI, name)) continue;  // a monster may have no script
-        auto ai = ReadJsonTable<jsAidataArray>(MONSTERAI, name);
+        std::string text;
+        if (!bundle->ReadTextAsset(name, text)) continue;  // a monster may have no script
+        auto ai = ParseJsonTable<jsAidataArray>(DecipherTableText(text, name), name);
         {
             DerivedTimer timer{m_pPhaseTimes};
             SetAiActiontypes(*ai);
