@@ -212,8 +212,8 @@ void csJsondatas::RunLoadSequence() {
     LoadUsers();
     at("itemscsv");
     {
-        auto rows = pipe(ITEMS, "itemscsv");
-        filed([&] { LoadItemscsv(std::move(rows)); });
+        // 13,000 rows of 25 cells each, made into records and dropped: read a row at a time
+        ReadItemscsv(ITEMS);
     }
     at("speeches2");
     {
@@ -342,6 +342,14 @@ std::string csJsondatas::DecipherTableText(const std::string& text, std::string_
         m_pPhaseTimes->m_lBytes += static_cast<int64_t>(text.size());
     }
     return plain;
+}
+
+void csJsondatas::ReadPipeRows(std::string_view bundle, std::string_view asset,
+                               const std::function<void(const csTablerow&)>& each) {
+    std::string plain = ReadTableText(bundle, asset);
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
+    csTablereader::ReadPlainRows(std::move(plain), each);
+    if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
 }
 
 std::vector<csTablerow> csJsondatas::ReadPipeTable(std::string_view bundle, std::string_view asset) {

@@ -406,6 +406,9 @@ protected:  // tests reach these through a subclass
     csShared<Wrapper> ParseJsonTable(const std::string& plain, std::string_view asset);
     // Deciphered and read as a '|' table.
     std::vector<csTablerow> ReadPipeTable(std::string_view bundle, std::string_view asset);
+    // The same a row at a time, none of them kept (see csTablereader::ReadPlainRows).
+    void ReadPipeRows(std::string_view bundle, std::string_view asset,
+                      const std::function<void(const csTablerow&)>& each);
 
     // The JSON tables and their derived tables, in loading order.
     void LoadMissiles();
@@ -459,6 +462,8 @@ protected:  // tests reach these through a subclass
     void LoadOperatorskilltexts(std::vector<csTablerow> rows);  // "operatorskilluitext_eng"
     void LoadTutorialtexts(std::vector<csTablerow> rows);       // "tutorialtext_eng"
     void LoadItemscsv(std::vector<csTablerow> rows);            // "itemscsv"
+    void ReadItemscsv(std::string_view bundle);                 // the same, read a row at a time
+    struct ItemFiler;                                           // what both file each row with
     void LoadSpeeches(std::vector<csTablerow> rows);            // "speeches2"
     void LoadExtrastorecsv(std::vector<csTablerow> rows);       // "extrastorecsv"
     void LoadMarketplanetcsvs(std::vector<csTablerow> rows);    // "marketplanetcsvs"
