@@ -370,6 +370,12 @@ bool ResetPeak() {
     return static_cast<bool>(out.flush());
 }
 
+long PageFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 // ---- one run of each ----
 
 struct LoadRun {
@@ -379,6 +385,7 @@ struct LoadRun {
     int64_t plainBytes = 0;
     long long peakKb = -1;
     long long heapPeak = 0;  // bytes above the heap at the start
+    long faults = 0;         // page faults of the load itself (the opening not included)
     size_t operators = 0, items = 0, missions = 0, missionRows = 0, monsters = 0, scripts = 0;
 };
 
@@ -401,9 +408,11 @@ LoadRun RunLoad(const Dataset& d, Also also = Also::Nothing) {
         g_countHeap.store(also == Also::Heap);
         const long long heapBefore = g_heapLive.load();
         ResetHeapPeak();
+        const long faultsBefore = PageFaults();
         const auto t0 = Clock::now();
         const bool ok = store->LoadAllTables();
         r.total = std::chrono::duration<double>(Clock::now() - t0).count();
+        r.faults = PageFaults() - faultsBefore;
         r.heapPeak = g_heapPeak.load() - heapBefore;
         g_countHeap.store(false);
         if (peak && before >= 0) r.peakKb = StatusKb("VmHWM") - before;
@@ -569,20 +578,15 @@ BENCHMARK(BM_DataLoadFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 // once a start, on a heap that has yet to take its pages from the system.
 struct FirstRound {
     double load = 0, floor = 0;
-    long faults = 0;  // page faults of the load's run, opening the bundles included
+    long faults = 0;  // page faults of the load itself
 };
 FirstRound g_first;
 
 void RunFirstRound() {
     const Dataset& d = GetDataset();
-    const auto faults = [] {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        return u.ru_minflt + u.ru_majflt;
-    };
-    const long before = faults();
-    g_first.load = RunLoad(d).total;
-    g_first.faults = faults() - before;
+    const LoadRun first = RunLoad(d);
+    g_first.load = first.total;
+    g_first.faults = first.faults;
     g_first.floor = RunFloor(d).total;
 }
 
@@ -638,10 +642,10 @@ void PrintSummary() {
         "simdjson DOM %.1f ms + memchr split %.1f ms\n",
         kRuns, floor.total * 1e3, floor.reads * 1e3, floor.decipher * 1e3, floor.parse * 1e3,
         floor.split * 1e3);
-    std::printf("ratio (load / floor): %.2f median, %.2f best\n", med.total / floor.total,
-                loads.front().total / floors.front().total);
+    std::printf("ratio (load / floor): %.2f median, %.2f best; %ld page faults in the median load\n",
+                med.total / floor.total, loads.front().total / floors.front().total, loads[kRuns / 2].faults);
     std::printf(
-        "First round of the process: load %.1f ms (%ld page faults with the opening), floor %.1f ms; "
+        "First round of the process: load %.1f ms (%ld page faults), floor %.1f ms; "
         "ratio to the median floor %.2f\n",
         g_first.load * 1e3, g_first.faults, g_first.floor * 1e3, g_first.load / floor.total);
     std::printf(

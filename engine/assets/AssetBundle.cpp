@@ -130,16 +130,39 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 Ref<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = BundleLabel(m_name) + ", asset '" + std::string(assetName) + "': " + why;
+    if (!m_archive) {
+        if (error)
+            *error = BundleLabel(m_name) + ", asset '" + std::string(assetName) + "': the bundle is unloaded";
         return Ref<TextAsset>();
-    };
-    if (!m_archive) return fail("the bundle is unloaded");
+    }
     // one lookup finds the asset read before or where to read it
     const auto entry = m_entries.find(assetName);
-    if (entry == m_entries.end()) return fail("no such asset");
-    if (entry->second.loaded) return Ref<TextAsset>(entry->second.loaded.get());
-    const std::uint64_t index = entry->second.index;
+    if (entry != m_entries.end() && entry->second.loaded) return Ref<TextAsset>(entry->second.loaded.get());
+    std::string text;
+    if (!ReadEntry(assetName, entry == m_entries.end() ? kNoEntry : entry->second.index, text, error))
+        return Ref<TextAsset>();
+    entry->second.loaded = std::make_unique<TextAsset>(entry->first, std::move(text));
+    return Ref<TextAsset>(entry->second.loaded.get());
+}
+
+bool AssetBundle::ReadTextAsset(std::string_view assetName, std::string& text, std::string* error) {
+    if (!m_archive) return ReadEntry(assetName, kNoEntry, text, error);
+    const auto entry = m_entries.find(assetName);
+    if (entry != m_entries.end() && entry->second.loaded) {
+        text = entry->second.loaded->text();
+        return true;
+    }
+    return ReadEntry(assetName, entry == m_entries.end() ? kNoEntry : entry->second.index, text, error);
+}
+
+bool AssetBundle::ReadEntry(std::string_view assetName, std::uint64_t index, std::string& text,
+                            std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = BundleLabel(m_name) + ", asset '" + std::string(assetName) + "': " + why;
+        return false;
+    };
+    if (!m_archive) return fail("the bundle is unloaded");
+    if (index == kNoEntry) return fail("no such asset");
 
     zip_t* z = m_archive->zip;
     zip_stat_t st;
@@ -150,7 +173,7 @@ Ref<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName, std::strin
 
     zip_file_t* f = zip_fopen_index(z, index, 0);
     if (!f) return fail(std::string("cannot open: ") + zip_strerror(z));
-    std::string text(static_cast<std::size_t>(st.size), '\0');
+    text.assign(static_cast<std::size_t>(st.size), '\0');
     zip_uint64_t got = 0;
     while (got < st.size) {
         const zip_int64_t n = zip_fread(f, text.data() + got, st.size - got);
@@ -163,9 +186,7 @@ Ref<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName, std::strin
     std::string readError = zip_error_strerror(zip_file_get_error(f));
     const bool closedOk = zip_fclose(f) == 0;
     if (got != st.size || overlong || !closedOk) return fail("damaged entry (" + readError + ")");
-
-    entry->second.loaded = std::make_unique<TextAsset>(entry->first, std::move(text));
-    return Ref<TextAsset>(entry->second.loaded.get());
+    return true;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

@@ -49,6 +49,10 @@ public:
     // None when the bundle has no such asset, the asset cannot be read, or
     // the bundle was unloaded; *error (when given) then says which and why.
     Ref<TextAsset> LoadTextAsset(std::string_view assetName, std::string* error = nullptr);
+    // The asset's text into `text` without keeping it in the bundle, for a text read once (the
+    // data tables: what the bundle kept would outlive the records made of it); false on the same
+    // faults. An asset loaded before is copied from where it is.
+    bool ReadTextAsset(std::string_view assetName, std::string& text, std::string* error = nullptr);
 
     template <class T>
     Ref<T> LoadAsset(std::string_view assetName, std::string* error = nullptr) {
@@ -78,8 +82,10 @@ private:
         std::uint64_t index = 0;            // in the zip
         std::unique_ptr<TextAsset> loaded;  // once read
     };
-    std::map<std::string, Entry, std::less<>> m_entries;  // by asset name
-    std::vector<std::unique_ptr<TextAsset>> m_kept;       // loaded before an Unload(false)
+    std::map<std::string, Entry, std::less<>> m_entries;          // by asset name
+    static constexpr std::uint64_t kNoEntry = ~std::uint64_t{0};  // an index no zip entry has
+    bool ReadEntry(std::string_view assetName, std::uint64_t index, std::string& text, std::string* error);
+    std::vector<std::unique_ptr<TextAsset>> m_kept;  // loaded before an Unload(false)
 };
 
 }  // namespace eng

@@ -176,3 +176,39 @@ TEST_F(AssetBundleTest, UnloadClosesTheBundleAndOptionallyItsAssets) {
 }
 
 }  // namespace
+
+// A text read once answers as a load would, text and faults alike, with or without a load before it.
+TEST_F(AssetBundleTest, ReadingATextOnceGivesWhatALoadGives) {
+    const std::string content = "0123456789abcdefghij-unique-payload";
+    std::string bytes = ReadAll(WriteZip("systemjsons", {{"good", "fine"}, {"bad", content}, {"empty", ""}}));
+    const auto at = bytes.find(content);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 5] ^= 0x20;
+    const std::string path = WriteFile("systemjsons", bytes);
+
+    for (const bool loadedBefore : {false, true}) {
+        auto load = eng::AssetBundle::LoadFromFile(path);
+        ASSERT_TRUE(load) << load.error;
+        for (const char* name : {"good", "empty", "bad", "missing"}) {
+            if (loadedBefore) load.bundle->LoadTextAsset(name);
+            std::string loadError, readError, text = "left over";
+            const bool read = load.bundle->ReadTextAsset(name, text, &readError);
+            const eng::Ref<eng::TextAsset> loaded = load.bundle->LoadTextAsset(name, &loadError);
+            EXPECT_EQ(read, static_cast<bool>(loaded)) << name;
+            EXPECT_EQ(readError, loadError) << name;
+            if (read && loaded) {
+                EXPECT_EQ(text, loaded->text()) << name;
+            }
+            // read again, after the load kept its copy: the same text
+            std::string again;
+            EXPECT_EQ(load.bundle->ReadTextAsset(name, again), read) << name;
+            if (read) {
+                EXPECT_EQ(again, text) << name;
+            }
+        }
+        load.bundle->Unload(true);
+        std::string error, text;
+        EXPECT_FALSE(load.bundle->ReadTextAsset("good", text, &error));
+        EXPECT_NE(error.find("unloaded"), std::string::npos) << error;
+    }
+}

@@ -127,9 +127,7 @@ private:
     void RestoreHero();
     // The template "Prefabs/Missile/" + name, none for an empty or missing one.
     static eng::ObjectTemplate* Template(std::string_view name);
-    static std::string_view Text(const std::optional<std::string>& s) {
-        return s ? std::string_view(*s) : std::string_view();
-    }
+    static std::string_view Text(const jsText& s) { return s ? std::string_view(*s) : std::string_view(); }
     // The effect at `at` as its child; destroyed after `seconds` unless kept (seconds < 0).
     eng::GameObject* Effect(std::string_view name, eng::Transform* at, float seconds, bool unitscale = false);
     void LeadIn(const jsAttackMissile& mt0, eng::Transform* at, const eng::Vector3* angles);

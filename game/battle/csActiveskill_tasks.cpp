@@ -55,7 +55,7 @@ std::shared_ptr<const jsMissiledata> Missiledata(int32_t index) {
     return it == data->m_hashMissiles.end() ? nullptr : it->second;
 }
 
-bool Empty(const std::optional<std::string>& s) { return !s || s->empty(); }
+bool Empty(const jsText& s) { return !s || s->empty(); }
 
 // For each name of the comma-separated list, in list order, every direct
 // child of `parent` with that name, in child order.

@@ -16,7 +16,7 @@
 
 namespace {
 
-using csText = std::optional<std::string>;
+using csText = jsText;
 
 enum : int32_t { kAdd = 1, kSubtract = 2, kSet = 3, kDivide = 4, kMultiply = 5 };
 

@@ -339,7 +339,7 @@ struct Field {
 template <class R>
 struct Text {
     const char* name;
-    std::function<const std::optional<std::string>&(const R&)> get;
+    std::function<const jsText&(const R&)> get;
     bool set;
 };
 
@@ -348,8 +348,8 @@ Field<R> Num(const char* name, T C::*m, unsigned rules) {
     return {name, [m](const R& r) { return static_cast<double>(r.*m); }, rules};
 }
 template <class R, class C>
-Text<R> Txt(const char* name, std::optional<std::string> C::*m, bool set) {
-    return {name, [m](const R& r) -> const std::optional<std::string>& { return r.*m; }, set};
+Text<R> Txt(const char* name, jsText C::*m, bool set) {
+    return {name, [m](const R& r) -> const jsText& { return r.*m; }, set};
 }
 #define NUM(R, X, rules) Num<R>(#X, &R::X, rules)
 #define TXT(R, X, set) Txt<R>(#X, &R::X, set)

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::shared_ptr<const jsStrikerWeird> FindKind(const std::optional<std::string>& name) {
+std::shared_ptr<const jsStrikerWeird> FindKind(const jsText& name) {
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     if (!data || !name) return nullptr;
     auto it = data->m_hashStrikerweirddata.find(*name);

@@ -35,7 +35,7 @@ T* PassiveComponent(const eng::Ref<eng::Transform>& slot) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-const eng::ObjectTemplate* MissileTemplate(const std::optional<std::string>& name) {
+const eng::ObjectTemplate* MissileTemplate(const jsText& name) {
     if (!name || name->empty()) return nullptr;
     return csHeroManager::MissileTemplate(*name);
 }

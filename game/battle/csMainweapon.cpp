@@ -36,7 +36,7 @@ constexpr int32_t kRecycledKind = 2;
 constexpr int32_t kShipequipAttack = 2;  // the ship-equipment stat that raises weapon power
 constexpr const char* kReloadStart = "Sound/QELM_SE_RELOAD1";
 
-const eng::ObjectTemplate* MissileTemplate(const std::optional<std::string>& name) {
+const eng::ObjectTemplate* MissileTemplate(const jsText& name) {
     if (!name || name->empty()) return nullptr;
     std::string path = "Prefabs/Missile/";
     path += *name;

@@ -41,7 +41,7 @@ eng::ObjectTemplate* Template(std::string_view folder, std::string_view name) {
     return eng::Resources::Load<eng::ObjectTemplate>(path);
 }
 
-eng::ObjectTemplate* MissileTemplate(const std::optional<std::string>& name) {
+eng::ObjectTemplate* MissileTemplate(const jsText& name) {
     return name ? Template("Prefabs/Missile/", *name) : nullptr;
 }
 

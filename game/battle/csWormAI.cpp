@@ -33,7 +33,7 @@ float Corrected(float b, float heading) {
     return delta;
 }
 
-bool IsMode(const std::optional<std::string>& mode, const char* name) { return mode && *mode == name; }
+bool IsMode(const jsText& mode, const char* name) { return mode && *mode == name; }
 
 }  // namespace
 

@@ -64,6 +64,15 @@ eng::TextAsset& csAssetBundleManager::LoadTableAsset(std::string_view bundleName
     return *asset;
 }
 
+std::string csAssetBundleManager::ReadTableAsset(std::string_view bundleName,
+                                                 std::string_view assetName) const {
+    std::string error, text;
+    eng::AssetBundle* bundle = GetBundle(bundleName, &error);
+    if (!bundle) throw csTableError(error + " (asking for asset '" + std::string(assetName) + "')");
+    if (!bundle->ReadTextAsset(assetName, text, &error)) throw csTableError(error);
+    return text;
+}
+
 eng::TaskOf<csBundlefetch> csAssetBundleManager::CoFetchBundle(std::string name) {
     csBundlefetch out;
     const auto source = m_dicSources.find(name);

@@ -64,6 +64,8 @@ public:
 
     // The same for the table loader: throws csTableError instead of none.
     eng::TextAsset& LoadTableAsset(std::string_view bundleName, std::string_view assetName) const;
+    // Its text, read for the loader alone: the bundle keeps nothing of it.
+    std::string ReadTableAsset(std::string_view bundleName, std::string_view assetName) const;
 
     BundleDic m_assetDic;
     // The source of every bundle the boot asked for, filed or not, so that one can be asked again.

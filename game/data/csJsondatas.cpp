@@ -212,8 +212,8 @@ void csJsondatas::RunLoadSequence() {
     LoadUsers();
     at("itemscsv");
     {
-        auto rows = pipe(ITEMS, "itemscsv");
-        filed([&] { LoadItemscsv(std::move(rows)); });
+        // 13,000 rows of 25 cells each, made into records and dropped: read a row at a time
+        ReadItemscsv(ITEMS);
     }
     at("speeches2");
     {
@@ -330,14 +330,26 @@ void csJsondatas::RunLoadSequence() {
 
 std::string csJsondatas::ReadTableText(std::string_view bundle, std::string_view asset) {
     m_strLoadingBundle = bundle;
-    const eng::TextAsset& text = LoadTableAsset(bundle, asset);
+    // read, deciphered and dropped: the bundle keeps no copy beside the records
+    return DecipherTableText(ReadTableAsset(bundle, asset), asset);
+}
+
+std::string csJsondatas::DecipherTableText(const std::string& text, std::string_view asset) {
     const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
-    std::string plain = csAESCrypto::AESDecrypt128(text.text(), asset);
+    std::string plain = csAESCrypto::AESDecrypt128(text, asset);
     if (m_pPhaseTimes) {
         m_pPhaseTimes->m_dDecipher += SecondsSince(t0);
-        m_pPhaseTimes->m_lBytes += static_cast<int64_t>(text.text().size());
+        m_pPhaseTimes->m_lBytes += static_cast<int64_t>(text.size());
     }
     return plain;
+}
+
+void csJsondatas::ReadPipeRows(std::string_view bundle, std::string_view asset,
+                               const std::function<void(const csTablerow&)>& each) {
+    std::string plain = ReadTableText(bundle, asset);
+    const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
+    csTablereader::ReadPlainRows(std::move(plain), each);
+    if (m_pPhaseTimes) m_pPhaseTimes->m_dPipe += SecondsSince(t0);
 }
 
 std::vector<csTablerow> csJsondatas::ReadPipeTable(std::string_view bundle, std::string_view asset) {
@@ -367,7 +379,7 @@ void csJsondatas::SetAiActiontypes(jsAidataArray& ai) {
         {"BASICMOVE", 0}, {"ACCELMOVE", 1},  {"BACKMOVE", 2}, {"ROTTIMER", 3},  {"UTURN", 4},
         {"STOPTIMER", 5}, {"ACCELTIMER", 6}, {"NOMOVE", 7},   {"TIMERMOVE", 8}, {"CALLMONSTER", 9},
         {"MISSILE", 10},  {"HEADBUTT", 11},  {"KAMIKAZE", 12}};
-    const auto code = [](const std::optional<std::string>& type) -> int32_t {
+    const auto code = [](const jsText& type) -> int32_t {
         if (!type) return -1;
         for (const Code& c : kCodes)
             if (c.name == *type) return c.index;

@@ -183,7 +183,7 @@ public:
     csShared<jsStrikerdataArray> m_StrikerWeapondata;
     std::optional<std::vector<std::string>> m_strOperatorbackcolors;
     std::optional<std::vector<int32_t>> m_iAwakenskinindexes = std::vector<int32_t>{0, 0};
-    std::array<std::optional<std::string>, 6> m_Elementcolors;
+    std::array<jsText, 6> m_Elementcolors;
 
     // ---- keyed tables ----
     csTextTable<csShared<jsOperatorlevelupinfo>> m_hashOperatorlevelupinfo;  // RANKING
@@ -396,11 +396,19 @@ protected:
 protected:  // tests reach these through a subclass
     // Deciphered text of a table asset; throws csTableError naming it.
     std::string ReadTableText(std::string_view bundle, std::string_view asset);
+    // The same for a text already read from its bundle.
+    std::string DecipherTableText(const std::string& text, std::string_view asset);
     // Deciphered and parsed into `Wrapper`; defined in csJsondatas_json.cpp.
     template <class Wrapper>
     csShared<Wrapper> ReadJsonTable(std::string_view bundle, std::string_view asset);
+    // Parsed from deciphered text.
+    template <class Wrapper>
+    csShared<Wrapper> ParseJsonTable(const std::string& plain, std::string_view asset);
     // Deciphered and read as a '|' table.
     std::vector<csTablerow> ReadPipeTable(std::string_view bundle, std::string_view asset);
+    // The same a row at a time, none of them kept (see csTablereader::ReadPlainRows).
+    void ReadPipeRows(std::string_view bundle, std::string_view asset,
+                      const std::function<void(const csTablerow&)>& each);
 
     // The JSON tables and their derived tables, in loading order.
     void LoadMissiles();
@@ -454,6 +462,8 @@ protected:  // tests reach these through a subclass
     void LoadOperatorskilltexts(std::vector<csTablerow> rows);  // "operatorskilluitext_eng"
     void LoadTutorialtexts(std::vector<csTablerow> rows);       // "tutorialtext_eng"
     void LoadItemscsv(std::vector<csTablerow> rows);            // "itemscsv"
+    void ReadItemscsv(std::string_view bundle);                 // the same, read a row at a time
+    struct ItemFiler;                                           // what both file each row with
     void LoadSpeeches(std::vector<csTablerow> rows);            // "speeches2"
     void LoadExtrastorecsv(std::vector<csTablerow> rows);       // "extrastorecsv"
     void LoadMarketplanetcsvs(std::vector<csTablerow> rows);    // "marketplanetcsvs"

@@ -37,8 +37,7 @@ void AddUnique(Map& map, const Key& key, Value&& value, std::string_view table) 
 }
 
 // A text key that the table must give.
-const std::string& KeyText(const std::optional<std::string>& v, std::string_view table,
-                           std::string_view field) {
+jsTextView KeyText(const jsText& v, std::string_view table, std::string_view field) {
     if (!v) Fail(table, "an entry has no " + std::string(field));
     return *v;
 }
@@ -53,7 +52,11 @@ csShared<T> Share(const csShared<W>& owner, T& record) {
 
 template <class Wrapper>
 csShared<Wrapper> csJsondatas::ReadJsonTable(std::string_view bundle, std::string_view asset) {
-    const std::string plain = ReadTableText(bundle, asset);
+    return ParseJsonTable<Wrapper>(ReadTableText(bundle, asset), asset);
+}
+
+template <class Wrapper>
+csShared<Wrapper> csJsondatas::ParseJsonTable(const std::string& plain, std::string_view asset) {
     const auto t0 = m_pPhaseTimes ? Clock::now() : Clock::time_point{};
     auto out = std::make_shared<Wrapper>();
     // Read straight from simdjson's document; a text it refuses, or one whose
@@ -345,6 +348,9 @@ void csJsondatas::LoadOperatorsAwaken() {
                 carry[t] = &list;
             }
         }
+        // the lists grew by doubling and stay as they are for the process's life
+        for (auto& [step, table] : steps)
+            for (auto& [type, list] : table) list.shrink_to_fit();
     }
 }
 
@@ -434,14 +440,15 @@ void csJsondatas::LoadMonsterAi() {
     if (!bundle) throw csTableError(error);
     for (auto& [index, monster] : m_hashMonsters) {
         if (!monster->AI) continue;
-        std::string& name = *monster->AI;
-        if (name.starts_with(kPrefix)) name.erase(0, kPrefix.size());
+        if (monster->AI->starts_with(kPrefix)) monster->AI = monster->AI->substr(kPrefix.size());
+        const std::string name = *monster->AI;
         // one script serves every monster that names it; the search's place files a new one
         const auto slot = m_hashAidatas.lower_bound(name);
         if (slot != m_hashAidatas.end() && slot->first == name) continue;
         m_strLoadingTable = name;
-        if (!LoadTextAsset(MONSTERAI, name)) continue;  // a monster may have no script
-        auto ai = ReadJsonTable<jsAidataArray>(MONSTERAI, name);
+        std::string text;
+        if (!bundle->ReadTextAsset(name, text)) continue;  // a monster may have no script
+        auto ai = ParseJsonTable<jsAidataArray>(DecipherTableText(text, name), name);
         {
             DerivedTimer timer{m_pPhaseTimes};
             SetAiActiontypes(*ai);

@@ -484,25 +484,28 @@ void csJsondatas::LoadTutorialtexts(std::vector<csTablerow> read) {
     m_iLoadingRow = -1;
 }
 
-void csJsondatas::LoadItemscsv(std::vector<csTablerow> rows) {
-    const csPipeCells c{"itemscsv", m_iLoadingRow};
-    const csTablecolumn kIndex("INDEX"), kNameEng("NAME_ENG"), kInfoEng("INFO_ENG"), kIcon("ICON"),
-        kPackage("PACKAGE"), kRefund("REFUND"), kIsselectpackage("ISSELECTPACKAGE");
-    const csTablecolumn kNums[] = {csTablecolumn("data1"), csTablecolumn("data2"), csTablecolumn("data3"),
-                                   csTablecolumn("data4"), csTablecolumn("data5"), csTablecolumn("data6"),
-                                   csTablecolumn("data7"), csTablecolumn("data8"), csTablecolumn("data9")};
-    const csTablecolumn kTexts[] = {csTablecolumn("data21"), csTablecolumn("data31"), csTablecolumn("data41"),
-                                    csTablecolumn("data51"), csTablecolumn("data61"), csTablecolumn("data71"),
-                                    csTablecolumn("data81"), csTablecolumn("data91")};
-    int32_t jsIteminfo::*const nums[] = {&jsIteminfo::DATA1, &jsIteminfo::DATA2, &jsIteminfo::DATA3,
-                                         &jsIteminfo::DATA4, &jsIteminfo::DATA5, &jsIteminfo::DATA6,
-                                         &jsIteminfo::DATA7, &jsIteminfo::DATA8, &jsIteminfo::DATA9};
-    std::optional<std::string> jsIteminfo::*const texts[] = {
-        &jsIteminfo::DATA21, &jsIteminfo::DATA31, &jsIteminfo::DATA41, &jsIteminfo::DATA51,
-        &jsIteminfo::DATA61, &jsIteminfo::DATA71, &jsIteminfo::DATA81, &jsIteminfo::DATA91};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        m_iLoadingRow = static_cast<int32_t>(i);
-        const csTablerow& r = rows[i];
+struct csJsondatas::ItemFiler {
+    csJsondatas& db;
+    const csPipeCells c{"itemscsv", db.m_iLoadingRow};
+    const csTablecolumn kIndex{"INDEX"}, kNameEng{"NAME_ENG"}, kInfoEng{"INFO_ENG"}, kIcon{"ICON"},
+        kPackage{"PACKAGE"}, kRefund{"REFUND"}, kIsselectpackage{"ISSELECTPACKAGE"};
+    const csTablecolumn kNums[9] = {csTablecolumn("data1"), csTablecolumn("data2"), csTablecolumn("data3"),
+                                    csTablecolumn("data4"), csTablecolumn("data5"), csTablecolumn("data6"),
+                                    csTablecolumn("data7"), csTablecolumn("data8"), csTablecolumn("data9")};
+    const csTablecolumn kTexts[8] = {
+        csTablecolumn("data21"), csTablecolumn("data31"), csTablecolumn("data41"), csTablecolumn("data51"),
+        csTablecolumn("data61"), csTablecolumn("data71"), csTablecolumn("data81"), csTablecolumn("data91")};
+    int32_t next = 0;  // the data row's index
+
+    void operator()(const csTablerow& r) {
+        static constexpr int32_t jsIteminfo::*nums[] = {
+            &jsIteminfo::DATA1, &jsIteminfo::DATA2, &jsIteminfo::DATA3,
+            &jsIteminfo::DATA4, &jsIteminfo::DATA5, &jsIteminfo::DATA6,
+            &jsIteminfo::DATA7, &jsIteminfo::DATA8, &jsIteminfo::DATA9};
+        static constexpr jsText jsIteminfo::*texts[] = {
+            &jsIteminfo::DATA21, &jsIteminfo::DATA31, &jsIteminfo::DATA41, &jsIteminfo::DATA51,
+            &jsIteminfo::DATA61, &jsIteminfo::DATA71, &jsIteminfo::DATA81, &jsIteminfo::DATA91};
+        db.m_iLoadingRow = next++;
         auto item = std::make_shared<jsIteminfo>();
         item->INDEX = c.Num(r, kIndex);
         item->NAME = c.Cell(r, kNameEng);
@@ -513,8 +516,19 @@ void csJsondatas::LoadItemscsv(std::vector<csTablerow> rows) {
         for (size_t k = 0; k < 8; ++k) (*item).*texts[k] = c.Cell(r, kTexts[k]);
         item->REFUND = c.NumIfFilled(r, kRefund);
         item->ISSELECTPACKAGE = c.NumIfFilled(r, kIsselectpackage);
-        c.Add(m_hashIteminfo, item->INDEX, std::move(item));
+        c.Add(db.m_hashIteminfo, item->INDEX, std::move(item));
     }
+};
+
+void csJsondatas::LoadItemscsv(std::vector<csTablerow> rows) {
+    ItemFiler file{*this};
+    for (const csTablerow& r : rows) file(r);
+    m_iLoadingRow = -1;
+}
+
+void csJsondatas::ReadItemscsv(std::string_view bundle) {
+    ItemFiler file{*this};
+    ReadPipeRows(bundle, "itemscsv", [&](const csTablerow& r) { file(r); });
     m_iLoadingRow = -1;
 }
 

@@ -647,10 +647,12 @@ TEST_F(csPipeBrokenTest, EachPipeVariantStopsAtItsTableAndRow) {
         const char* table;
         int32_t row;
         const char* errorHas;
+        size_t itemsFiled;  // the item rows before a fault in the item table
     } cases[] = {
-        {"missing_column", "missions_mode", 2, "no column CUTTYPE"},
-        {"non_decimal_cell", "researches", 1, "LEVEL \"2a\""},
-        {"duplicate_key", "pvpstore", 2, "key 1 occurs twice"},
+        {"missing_column", "missions_mode", 2, "no column CUTTYPE", 0},
+        {"non_decimal_cell", "researches", 1, "LEVEL \"2a\"", 0},
+        {"duplicate_key", "pvpstore", 2, "key 1 occurs twice", 0},
+        {"non_decimal_item", "itemscsv", 2, "INDEX \"1003x\"", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
@@ -665,7 +667,7 @@ TEST_F(csPipeBrokenTest, EachPipeVariantStopsAtItsTableAndRow) {
         EXPECT_NE(store->m_strLoadError.find(c.errorHas), std::string::npos) << store->m_strLoadError;
         // Tables before the failing one stay filled, the ones after stay empty.
         EXPECT_FALSE(store->m_hashSpaceships.empty());
-        EXPECT_TRUE(store->m_hashIteminfo.empty());
+        EXPECT_EQ(store->m_hashIteminfo.size(), c.itemsFiled);
         std::error_code ec;
         fs::remove_all(scratch, ec);
         scratch.clear();

@@ -155,8 +155,18 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string_view plain) {
 }
 
 std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
-    static std::atomic<std::uint64_t> s_lSerials{0};
     std::vector<csTablerow> rows;
+    Read(std::move(plain), &rows, nullptr);
+    return rows;
+}
+
+void csTablereader::ReadPlainRows(std::string&& plain, const std::function<void(const csTablerow&)>& each) {
+    Read(std::move(plain), nullptr, &each);
+}
+
+void csTablereader::Read(std::string&& plain, std::vector<csTablerow>* kept,
+                         const std::function<void(const csTablerow&)>* each) {
+    static std::atomic<std::uint64_t> s_lSerials{0};
     auto table = std::make_shared<csTabletext>();
     table->m_lSerial = ++s_lSerials;
     // The text stays where the table holds it: the cells point into it.
@@ -166,7 +176,7 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
     csLinebreaks breaks(text, size);
 
     std::size_t start = 0, end = 0, next = 0;
-    if (!breaks.Next(start, end, next)) return rows;  // a header alone
+    if (!breaks.Next(start, end, next)) return;  // a header alone
     // The column names stand as they are, trimmed of nothing.
     for (std::size_t at = start;;) {
         const void* bar = std::memchr(text + at, m_strSeparator, end - at);
@@ -192,8 +202,8 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
 
     // a guess for the room to make: CR alone is rare
     const std::size_t lines = 1 + CountOf(text + next, size - next, '\n');
-    rows.reserve(lines);
-    table->m_Cells.reserve(lines * columns);
+    if (kept) kept->reserve(lines);
+    table->m_Cells.reserve(kept ? lines * columns : columns);
     // Where the next backslash stands (size: none), kept while it is ahead:
     // most tables have none, and a line learns whether it has one without a search.
     std::size_t backslash = next;
@@ -209,6 +219,7 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
         if (end == start || text[start] == m_strSeparator) continue;  // an empty first cell
         if (backslash < start) findBackslash(start);
         const bool backslashes = backslash < end;
+        if (!kept) table->m_Cells.clear();
         const auto first = static_cast<std::uint32_t>(table->m_Cells.size());
         std::uint32_t count = 0;
         csLinebars bars(text, start, end);
@@ -218,9 +229,11 @@ std::vector<csTablerow> csTablereader::ReadPlainTable(std::string&& plain) {
             if (++count == columns || stop == end) break;
             at = stop + 1;
         }
-        rows.push_back(csTablerow(table, first, count));
+        if (kept)
+            kept->push_back(csTablerow(table, first, count));
+        else
+            (*each)(csTablerow(table, first, count));
     }
-    return rows;
 }
 
 bool csTablereader::TryReadCryptTable(std::string_view name, const eng::TextAsset* asset,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,16 @@ public:
         return ReadPlainTable(std::string_view(plain));
     }
     static std::vector<csTablerow> ReadPlainTable(std::string&& plain);
+    // The same a row at a time, for a table read only to make records of: `each` sees the rows in
+    // order and keeps none (the next row takes the cells of the one before), so the table's cells
+    // never stand all at once.
+    static void ReadPlainRows(std::string&& plain, const std::function<void(const csTablerow&)>& each);
 
     // Splits at CR LF, LF CR, LF or CR (tried in that order at each place),
     // keeping empty lines, also the one after a final line break.
     static std::vector<std::string_view> SplitLines(std::string_view text);
+
+private:
+    static void Read(std::string&& plain, std::vector<csTablerow>* rows,
+                     const std::function<void(const csTablerow&)>* each);
 };

@@ -104,6 +104,24 @@ TEST(csTablereaderTest, ReadsRowsUnderTheHeader) {
                 EXPECT_EQ(cell ? std::string(*cell) : "(none)", text)
                     << c.what << ", row " << i << ", " << name;
             }
+
+        // A row at a time: the same rows, each whole while it is seen, and columns kept across
+        // the rows find their cells in each.
+        std::vector<Cells> seen;
+        std::map<std::string, csTablecolumn> columns;
+        for (const Cells& row : c.rows)
+            for (const auto& [name, text] : row) columns.try_emplace(name, name);
+        csTablereader::ReadPlainRows(std::string(c.text), [&](const csTablerow& r) {
+            const size_t i = seen.size();
+            seen.emplace_back(r.begin(), r.end());
+            if (i >= c.rows.size()) return;
+            for (const auto& [name, text] : c.rows[i]) {
+                const csTablecell* cell = r.Find(columns.at(name));
+                EXPECT_EQ(cell ? std::string(*cell) : "(none)", text)
+                    << c.what << ", row " << i << ", " << name << " (a row at a time)";
+            }
+        });
+        EXPECT_EQ(seen, c.rows) << c.what << " (a row at a time)";
     }
 }
 

@@ -11,10 +11,9 @@
 struct jsMissiledata {
     int32_t UNIQINDEX = 0;
     int32_t TYPE = 0;  // set by the loader to the position of its array
-    std::optional<std::string> PREANI;
+    jsText PREANI;
     float PRETIME = 0;
-    std::optional<std::string> PREFAB, EFFECTRES, DISAPPEAR, SHOOTSOUND, PSHOOTSOUND, ASHOOTSOUND,
-        MSHOOTSOUND, EXPLOSION;
+    jsText PREFAB, EFFECTRES, DISAPPEAR, SHOOTSOUND, PSHOOTSOUND, ASHOOTSOUND, MSHOOTSOUND, EXPLOSION;
 };
 
 struct jsMissiledataArray {
@@ -25,7 +24,7 @@ struct jsMissiledataArray {
 // ---- monsters ----
 
 struct jsChildmonster {
-    std::optional<std::string> PARENTOBJ;
+    jsText PARENTOBJ;
     int32_t CHILDMONSTER = 0;
 };
 
@@ -38,11 +37,11 @@ struct jsMonsterBase {
 struct jsMonsterdata {
     int32_t UNIQINDEX = 0;
     int32_t ISIMAGE = 0;
-    std::optional<std::string> NAME, PREFAB;
+    jsText NAME, PREFAB;
     int32_t ISSTRIKERPREFAB = 0;
     std::optional<jsMonsterBase> NORMAL, ACE, LEGEND;
     std::optional<std::vector<jsMonsterBase>> BASEDATAS;
-    std::optional<std::string> AI, EFFECT, DEADSOUND;
+    jsText AI, EFFECT, DEADSOUND;
     int32_t HEALPACK = 0, ISNOCOLLISION = 0, ISMEET = 0, ISSHOWENERGY = 0;
 };
 
@@ -55,7 +54,7 @@ struct jsMonsterdataArray {
 // ---- monster AI ----
 
 struct jsAction {
-    std::optional<std::string> ACTIONTYPE;
+    jsText ACTIONTYPE;
     int32_t ACTIONTYPEINDEX = 0;
 };
 
@@ -66,7 +65,7 @@ struct jsAction1 : jsAction {
 };
 
 struct jsAction2 {
-    std::optional<std::string> ACTION2CHECKMODE;
+    jsText ACTION2CHECKMODE;
     float INDIST = 0, ANGLE = 0, REVERSEANGLE = 0, OUTDIST = 0, MONHP = 0, MONSPEED = 0, TIME = 0;
     int32_t ACTION3INDEX = 0, ISRANDOMACTION = 0;
     std::optional<std::vector<int32_t>> ACTION3RANDOMS;
@@ -74,7 +73,7 @@ struct jsAction2 {
 
 struct jsAction3 {
     int32_t ACTION3INDEX = 0;
-    std::optional<std::string> ACTIONTYPE;
+    jsText ACTIONTYPE;
     int32_t ACTIONTYPEINDEX = 0;
     float TIME = 0, TIME2 = 0, SPEED = 0, MAXSPEED = 0, ROTSPEED = 0, ACCEL = 0, ANGLE = 0, DIST = 0;
     int32_t NEXTACTION3INDEX = 0;
@@ -90,14 +89,14 @@ struct jsAttacktype : jsAction {
 };
 
 struct jsAidata {
-    std::optional<std::string> ACTION1CHECKMODE;
+    jsText ACTION1CHECKMODE;
     std::optional<std::vector<jsAction1>> ACTION1;
     std::optional<std::vector<jsAction2>> ACTION2;
-    std::optional<std::string> ACTION3CHECKMODE;
+    jsText ACTION3CHECKMODE;
     std::optional<std::vector<jsAction3>> ACTION3;
-    std::optional<std::string> ATTACKTYPECHECKMODE;
+    jsText ATTACKTYPECHECKMODE;
     std::optional<std::vector<jsAttacktype>> ATTACKTYPE;
-    std::optional<std::string> AFTERMOVE;
+    jsText AFTERMOVE;
     std::optional<jsAttackMissile> DEADMISSILE;
     std::optional<jsAttacktype> DEADCALLMONSTER;
 };
@@ -152,7 +151,7 @@ struct jsStagedataArray {
 
 struct jsWavefile {
     int32_t BASICMONSTERLEVEL = 0, GOLD = 0, EXP = 0;
-    std::optional<std::string> FILENAME;
+    jsText FILENAME;
     bool ISSAVESHIP = false;
     int32_t SAVESHIPTIME = 0, BOSSWAVECHECK = 0, BOSSINDEX = 0, CUTTYPE = 0, WAVETIME = 0;
     float MONSTERGROW = 0, MONSTERHP = 0, BOSSHPPER = 0;
@@ -160,7 +159,7 @@ struct jsWavefile {
 
 struct jsWaveinfo {
     int32_t WAVECOUNT = 0;
-    std::optional<std::string> WAVESEQ;
+    jsText WAVESEQ;
     std::optional<std::vector<jsWavefile>> WAVEFILES;
 };
 

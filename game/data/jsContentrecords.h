@@ -21,7 +21,7 @@ struct jsMapindexes {
 
 struct jsChapter {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME;
+    jsText NAME;
     std::optional<jsMissionmodes> MISSIONS;
     std::optional<std::vector<jsMapindexes>> MAPINDEXES;
 
@@ -46,7 +46,7 @@ struct jsChapterdataArray {
 };
 
 struct jsMission {
-    std::optional<std::string> NAME, ICON;
+    jsText NAME, ICON;
     int32_t FLEETEXP = 0, ELEMENT = 0, FATIGUE = 0;
     std::optional<jsWaveinfo> GENERALWAVES, BOSSWAVE;
     std::optional<std::vector<jsRewarditem>> REWARDITEMS;
@@ -59,9 +59,9 @@ struct jsMission {
 
 struct jsMailinfo {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> CHECKTYPE;
+    jsText CHECKTYPE;
     int32_t DATA1 = 0;
-    std::optional<std::string> MAILCONTENT;  // a plain text here; market offers carry records
+    jsText MAILCONTENT;  // a plain text here; market offers carry records
     std::optional<std::vector<jsRewarditem>> REWARDITEM;
 };
 
@@ -70,16 +70,16 @@ struct jsMailArray {
 };
 
 struct jsMailContent {
-    std::optional<std::string> TITLE, CONTENT;
+    jsText TITLE, CONTENT;
 };
 
 // ---- user levels and research ----
 
 struct jsAbilityinfo {
     int32_t INDEX = 0, ABILITYTYPE = 0;
-    std::optional<std::string> NAME, TITLE_ENG, DESC_ENG, LEVELUPPOPUP_ENG, DESCTEXT_ENG;
+    jsText NAME, TITLE_ENG, DESC_ENG, LEVELUPPOPUP_ENG, DESCTEXT_ENG;
     int32_t ISDEL = 0;
-    std::optional<std::string> DATAADD;
+    jsText DATAADD;
     std::optional<std::vector<float>> DATAS;
 };
 
@@ -91,24 +91,24 @@ struct jsUsersArray {
 // ---- items ----
 
 struct jsIteminfo {
-    std::optional<std::string> TYPE, NAME, INFO;
+    jsText TYPE, NAME, INFO;
     int32_t INDEX = 0, PACKAGE = 0, DATA1 = 0, DATA2 = 0;
-    std::optional<std::string> DATA21;
+    jsText DATA21;
     int32_t DATA3 = 0;
-    std::optional<std::string> DATA31;
+    jsText DATA31;
     int32_t DATA4 = 0;
-    std::optional<std::string> DATA41;
+    jsText DATA41;
     int32_t DATA5 = 0;
-    std::optional<std::string> DATA51;
+    jsText DATA51;
     int32_t DATA6 = 0;
-    std::optional<std::string> DATA61;
+    jsText DATA61;
     int32_t DATA7 = 0;
-    std::optional<std::string> DATA71;
+    jsText DATA71;
     int32_t DATA8 = 0;
-    std::optional<std::string> DATA81;
+    jsText DATA81;
     int32_t DATA9 = 0;
-    std::optional<std::string> DATA91;
-    std::optional<std::string> ICON;
+    jsText DATA91;
+    jsText ICON;
     int32_t REFUND = 0, ISSELECTPACKAGE = 0;
 };
 
@@ -168,7 +168,7 @@ struct jsExploretable {
     std::optional<std::vector<int32_t>> SPECIALCONDITION;
     std::optional<std::vector<jsSpecialitem>> SPECIALREWARD;
     int32_t TOTALTIME = 0;
-    std::optional<std::string> IDLEENEMYINDEX, IDLEBACKGROUND, IDLEOBJECT1, IDLEOBJECT2, IDLEOBJECT3;
+    jsText IDLEENEMYINDEX, IDLEBACKGROUND, IDLEOBJECT1, IDLEOBJECT2, IDLEOBJECT3;
 };
 
 struct jsExploreArray {
@@ -182,19 +182,19 @@ struct jsExtrastoreNpcLevel {
     int32_t LEVEL = 0;
     std::optional<std::vector<std::string>> HELLOMSG;
     int32_t PRESENTITEM = 0;
-    std::optional<std::string> LOG;
+    jsText LOG;
 };
 
 struct jsExtrastoreNpc {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME, PREFAB;
+    jsText NAME, PREFAB;
     int32_t CRYSTAL1 = 0, GOLD1 = 0;
     std::optional<std::vector<jsExtrastoreNpcLevel>> LEVEINFO;
 };
 
 struct jsExtrastoreItemsDetail {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> GRADE, NAME;
+    jsText GRADE, NAME;
     int32_t ITEMINDEX = 0, ITEMCOUNT = 0, BUYLIMITCOUNT = 0, ISCRYSTAL = 0, PRICE = 0, SALEMIN = 0,
             SALEMAX = 0;
 };
@@ -218,9 +218,9 @@ struct jsExtrastoreArray {
 
 struct jsMarketplanetitem {
     int32_t UNIQINDEX = 0, ITEMINDEX = 0;
-    std::optional<std::string> NAME;
+    jsText NAME;
     int32_t ORDERINDEX = 0;
-    std::optional<std::string> BANNERPREFAB;
+    jsText BANNERPREFAB;
     int32_t BANNERSIZE = 0, MONEYTYPE = 0, PRICE = 0;
     std::optional<std::vector<jsMailContent>> MAILCONTENT;
     int32_t MAILEXPIRE = 0, SHOWCONDITION = 0, SHOWCONDDATA = 0, SHOWPERIOD = 0, SELLCOUNT = 0,
@@ -229,13 +229,13 @@ struct jsMarketplanetitem {
 
 struct jsMarketplanetSkinitem {
     int32_t UNIQINDEX = 0, OPERATORINEX = 0, OPERATORSKIN = 0;
-    std::optional<std::string> NAME, BANNERPREFAB;
+    jsText NAME, BANNERPREFAB;
     int32_t BANNERSIZE = 0, MONEYTYPE = 0, PRICE = 0;
 };
 
 struct jsMarketplanetSkinsale {
     int32_t UNIQINDEX = 0, SALEPER = 0;
-    std::optional<std::string> NAME, BANNERPREFAB;
+    jsText NAME, BANNERPREFAB;
     int32_t BANNERSIZE = 0, SALEPERIOD = 0;
 };
 
@@ -248,7 +248,7 @@ struct jsMarketpalnetArray {
 
 struct jsBuffData {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME, ICON, BUTTONIMG;
+    jsText NAME, ICON, BUTTONIMG;
     int32_t APPLYTYPE = 0;
     std::optional<std::vector<float>> VALUES;
     std::optional<std::vector<int32_t>> PRICE;
@@ -283,7 +283,7 @@ struct jsAttendanceArray {
 };
 
 struct jsPopupMessage {
-    std::optional<std::string> ID, CONTENT, ENG, ARB;
+    jsText ID, CONTENT, ENG, ARB;
 };
 
 struct jsPopupMessageArray {
@@ -291,7 +291,7 @@ struct jsPopupMessageArray {
 };
 
 struct jsTutoScreen {
-    std::optional<std::string> IMAGE, COTENT, COTENT_ENG;
+    jsText IMAGE, COTENT, COTENT_ENG;
 };
 
 struct jsTutoPopups {

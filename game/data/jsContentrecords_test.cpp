@@ -137,8 +137,8 @@ TEST(jsContentrecords, UsersItemsAndExchanges) {
     const int32_t nums[] = {it.DATA1, it.DATA2, it.DATA3, it.DATA4, it.DATA5,
                             it.DATA6, it.DATA7, it.DATA8, it.DATA9};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(nums[i], i + 1) << "DATA" << i + 1;
-    const std::optional<std::string>* texts[] = {&it.DATA21, &it.DATA31, &it.DATA41, &it.DATA51,
-                                                 &it.DATA61, &it.DATA71, &it.DATA81, &it.DATA91};
+    const jsText* texts[] = {&it.DATA21, &it.DATA31, &it.DATA41, &it.DATA51,
+                             &it.DATA61, &it.DATA71, &it.DATA81, &it.DATA91};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(*texts[i], std::string(1, char('a' + i))) << i;
     EXPECT_EQ(it.ICON, "icon");
     EXPECT_EQ(it.REFUND, 50);

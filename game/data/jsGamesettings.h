@@ -6,15 +6,15 @@
 #include "game/data/jsUnitrecords.h"
 
 struct jsSystemcolor {
-    std::optional<std::string> GUNNERY, SPEED, JUDGE, TEMPER;
+    jsText GUNNERY, SPEED, JUDGE, TEMPER;
 };
 
 struct jsElementcolor {
-    std::optional<std::string> HUMAN, HIVE, ADVANCED, SOLID;
+    jsText HUMAN, HIVE, ADVANCED, SOLID;
 };
 
 struct jsDropcolor {
-    std::optional<std::string> NORMAL, RARE, VERYRARE, EPIC;
+    jsText NORMAL, RARE, VERYRARE, EPIC;
 };
 
 struct jsTimergoldreward {
@@ -57,21 +57,21 @@ struct jsMarketplentitembanner {
 };
 
 struct jsPickuprateinfo {
-    std::optional<std::string> ITEMINFOS_ENG, ITEMINFOSSPECIAL_ENG, ITEMINFOSTARGET_ENG, ITEMINFOSPICKUP_ENG,
-        ITEMINFOSTRIKER_ENG, ITEMINFOSPARTS_ENG, ALIM;
+    jsText ITEMINFOS_ENG, ITEMINFOSSPECIAL_ENG, ITEMINFOSTARGET_ENG, ITEMINFOSPICKUP_ENG, ITEMINFOSTRIKER_ENG,
+        ITEMINFOSPARTS_ENG, ALIM;
 };
 
 struct jsPickupgateinfo {
     int32_t OPERATORINDEX = 0, START = 0, DATE = 0, SKYCOUNT = 0, EQUIPINDEX = 0, SKILLINDEX = 0,
             TIERINFO = 0;
     std::optional<std::vector<std::string>> OPERATORCONTENT;
-    std::optional<std::string> EQUIPCONTENT;
+    jsText EQUIPCONTENT;
     std::optional<jsPickuprateinfo> RATEINFO;
 };
 
 // Dates are yyyyMMdd integers.
 struct jsAbysseventinfo {
-    std::optional<std::string> EVENTNAME;
+    jsText EVENTNAME;
     int32_t STARTDATE = 0, ENDDATE = 0, REWARDDATE = 0, TICKETITEMINDEX = 0, DAILYTICKETCOUNT = 0;
     float T = 0;
     int32_t GAMETIME = 0, ELEMENT = 0, ATTACKGAUGE = 0, HPGAUGE = 0, DEFGAUGE = 0, LONGDEFGAUGE = 0,
@@ -79,18 +79,18 @@ struct jsAbysseventinfo {
 };
 
 struct jsQuesteventinfo {
-    std::optional<std::string> EVENTNAME;
+    jsText EVENTNAME;
     int32_t STARTDATE = 0, ENDDATE = 0;
     std::optional<std::vector<std::string>> OPERATORICONS, OPERATORSPINES;
-    std::optional<std::string> EVENTTEXT;
+    jsText EVENTTEXT;
 };
 
 struct jsServiceArray {
-    std::optional<std::string> VERSION;
+    jsText VERSION;
     int32_t FLEETENERGYA = 0;
-    std::optional<std::string> FLEETENERGYANAME;
+    jsText FLEETENERGYANAME;
     int32_t FLEETENERGYB = 0;
-    std::optional<std::string> FLEETENERGYBNAME;
+    jsText FLEETENERGYBNAME;
     int32_t HEARTMAXCOUNT = 0, LIGHTNINGMAXCOUNT = 0, OPERATORGOLDUNIT = 0, SPACESHIPGOLDUNIT = 0,
             OPERATORAWAKENMAX = 0;
     std::optional<jsSystemcolor> SYSTEMCOLOR;

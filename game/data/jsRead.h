@@ -99,6 +99,11 @@ void jsGet(const J& v, std::optional<T>& out) {
     jsGet(v, out.emplace());
 }
 
+template <class J>
+void jsGet(const J& v, jsText& out) {
+    out = v.template get<std::string>();
+}
+
 template <class J, class T>
 void jsGet(const J& v, jsBox<T>& out) {
     jsGet(v, out.emplace());

@@ -8,21 +8,21 @@
 // ---- spaceships ----
 
 struct jsSpaceshiprank {
-    std::optional<std::string> RANKING;
+    jsText RANKING;
     int32_t PARTSSLOT1 = 0, PARTSSLOT2 = 0, PARTSSLOT3 = 0, PARTSSLOT4 = 0;
-    std::optional<std::string> ICON;
+    jsText ICON;
     std::optional<jsNeedslots> NEEDITEM;
     int32_t STRIKERSHOWTIME = 0, STRIKERCOOLTIME = 0;
 };
 
 struct jsSpaceship {
     int32_t UNIQINDEX = 0, ELEMENTAL = 0;
-    std::optional<std::string> NAME, TAGIMG, PREFAB, DIEEXPLSION;
+    jsText NAME, TAGIMG, PREFAB, DIEEXPLSION;
     int32_t KINDINDEX = 0;
     float LONGARMOR = 0, CRASHARMOR = 0, HP = 0, DAMAGEREDUCE = 0, SPEED = 0, DASHCOOLTIME = 0,
           CRITICALRATE = 0;
     int32_t PRICE = 0, MONEYTYPE = 0;
-    std::optional<std::string> UIDESC;
+    jsText UIDESC;
     std::optional<std::vector<jsSpaceshiprank>> RANK;
     int32_t AP = 0;
 };
@@ -50,29 +50,29 @@ struct jsCoEff {
 
 struct jsReinforceinfo {
     int32_t ABILITYINDEX = 0;
-    std::optional<std::string> ABILITYNAME, ABILITYDESC_ENG;
+    jsText ABILITYNAME, ABILITYDESC_ENG;
     int32_t DEMICALCOUNTER = 0;
     std::optional<jsCoEff> COEFF;
 };
 
 struct jsPartsTierinfo {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME;
+    jsText NAME;
     int32_t BASICSTATCOUNT = 0, NEEDTIERUPCOUNT = 0, NOSHAPE = 0;
 };
 
 struct jsParts {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME, ICON;
+    jsText NAME, ICON;
     int32_t SLOTSHAPE = 0;
 };
 
 // Display texts of one ability or option; the parts and both equipment
 // tables share it.
 struct jsPartsUIinfo {
-    std::optional<std::string> TYPE;
+    jsText TYPE;
     int32_t INDEX = 0;
-    std::optional<std::string> ICON, NAME_ENG, INFO_ENG, INFO2_ENG;
+    jsText ICON, NAME_ENG, INFO_ENG, INFO2_ENG;
 };
 
 struct jsPartsArray {
@@ -86,9 +86,9 @@ struct jsPartsArray {
 
 struct jsSpecialability {
     int32_t ABILITYINDEX = 0;
-    std::optional<std::string> ABILITYNAME, ABILITYDESC;
+    jsText ABILITYNAME, ABILITYDESC;
     float VALUE = 0;
-    std::optional<std::string> DANWI;
+    jsText DANWI;
 };
 
 struct jsPartsLevelupinfo {
@@ -97,7 +97,7 @@ struct jsPartsLevelupinfo {
 };
 
 struct jsRankupinfo {
-    std::optional<std::string> RANKING;
+    jsText RANKING;
     int32_t MAXLEVEL = 0, NEEDPIECE = 0, NEEDGOLD = 0;
 };
 
@@ -109,7 +109,7 @@ struct jsLevelupinfo {
 
 struct jsOperatorArtifact {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME, ICON;
+    jsText NAME, ICON;
     int32_t ELEMENT = 0;
 };
 
@@ -120,21 +120,21 @@ struct jsOperatorequipLevelinfo {
 };
 
 struct jsOperatorequipNeedexp {
-    std::optional<std::string> RANK;
+    jsText RANK;
     int32_t DEFAULTEXP = 0;
     std::optional<std::vector<jsOperatorequipLevelinfo>> LEVELINFO;  // rising EXP
 };
 
 struct jsOperatorequipSkillAct {
-    std::optional<std::string> OBJECT;
+    jsText OBJECT;
     float ATTACKDATA1 = 0;
-    std::optional<std::string> ATTACKDATA3;
+    jsText ATTACKDATA3;
     int32_t APPLYTYPE = 0;  // 1 add, 2 subtract, 3 replace, 4 divide, 5 multiply
 };
 
 struct jsOperatorequipSkill {
     int32_t SKILLINDEX = 0;
-    std::optional<std::string> SKILLNAME, INFO, ICON, SKILLTYPE;
+    jsText SKILLNAME, INFO, ICON, SKILLTYPE;
     std::optional<std::vector<jsOperatorequipSkillAct>> EQUIP;
 };
 
@@ -149,14 +149,14 @@ struct jsOperatorequipsArray {
 
 struct jsSpaceshipequipArtifact {
     int32_t TYPE = 0;
-    std::optional<std::string> NAME_ENG, ICON;
+    jsText NAME_ENG, ICON;
 };
 
 // One rank; the seven *DATA option values are those of level 1, option
 // types 1 to 7 in this order.
 struct jsSpaceshipequipData {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> RANK, NAME;
+    jsText RANK, NAME;
     int32_t LEVELMAXCOUNT = 0, EXPDATA = 0;
     float HPDATA = 0, ATTACKDATA = 0, LONGARMORDATA = 0, SHORTARMORDATA = 0, CRITICALDAMAGEDATA = 0,
           DASHDATA = 0, DAMAGEREDUCEDATA = 0, GROWUPDATA = 0;

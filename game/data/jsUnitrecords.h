@@ -20,26 +20,26 @@ struct jsNeeditem {
 using jsNeedslots = std::vector<std::optional<jsNeeditem>>;
 
 struct jsSpaceshipLevelupinfo {
-    std::optional<std::string> RANKING;
+    jsText RANKING;
     std::optional<std::vector<jsNeeditem>> NEEDITEM;
 };
 
 struct jsTierinfo {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> RANKING, NAME;
+    jsText RANKING, NAME;
     int32_t MAXLEVEL = 0, STARTLEVEL = 0;
     float GROWTHRATE = 0, TIERGROW = 0;
 };
 
 struct jsMentalcolor {
-    std::optional<std::string> COLOR;
+    jsText COLOR;
     int32_t MINPERCENT = 0, EXPACC = 0;
 };
 
 // ---- shot patterns ----
 
 struct jsMissile {
-    std::optional<std::string> ATTACKANINAME, AXISNAME;
+    jsText ATTACKANINAME, AXISNAME;
     float ANISTARTTIME = 0;
     int32_t UNIQINDEX = 0, SHOOTCOUNT = 0;
     float POWER = 0, SPEED = 0, TIME = 0, DIST = 0, SHOOTDELTATIME = 0;
@@ -52,9 +52,9 @@ struct jsMissile {
 };
 
 struct jsWeirdtag {
-    std::optional<std::string> TYPE;
+    jsText TYPE;
     float CALCUL = 0;
-    std::optional<std::string> DELWEIRD, PLUSWEIRD, IFWEIRD;
+    jsText DELWEIRD, PLUSWEIRD, IFWEIRD;
     float ADDDMG = 0, MULTIPLEDMG = 0;
 };
 
@@ -84,17 +84,17 @@ struct jsStatuscoeffMeta {
 
 struct jsOperatorskill {
     int32_t OPERATORINDEX = 0;
-    std::optional<std::string> SKILLTYPE, ATTACKTYPE;
+    jsText SKILLTYPE, ATTACKTYPE;
     int32_t AP = 0, ISNOWEAPONSKILL = 0;
-    std::optional<std::string> ACTIVESOUND;
+    jsText ACTIVESOUND;
     int32_t ISLOOP = 0;
     float COOLTIME = 0, ATTACKDATA1 = 0, ATTACKDATA2 = 0;
-    std::optional<std::string> ATTACKDATA3;
+    jsText ATTACKDATA3;
     uint8_t RANGETYPE = 0;
     float GLOVEIGNORE = 0, LONGARMORIGNORE = 0, CRASHARMORIGNORE = 0, SKILLCOEFFICIENT = 0;
     std::optional<std::vector<float>> STATUSCOEFFICIENT;
-    std::optional<jsStatuscoeffMeta> STATUSCOEFFICIENT_META;
-    std::optional<std::string> TYPETEXT_ENG, PREVTEXT_ENG, ADDTEXT_ENG, DEADTEXT_ENG;
+    jsBox<jsStatuscoeffMeta> STATUSCOEFFICIENT_META;  // most skills have none: 8 bytes, not 136
+    jsText TYPETEXT_ENG, PREVTEXT_ENG, ADDTEXT_ENG, DEADTEXT_ENG;
     int32_t ISACTIVEDASH = 0;
     std::optional<std::vector<jsAttackMissile>> MISSILETYPE;
 };
@@ -103,7 +103,7 @@ struct jsOperatorskill {
 
 struct jsWeapondata {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> NAME, TYPE, PREFAB, SHOOTEFFECT;
+    jsText NAME, TYPE, PREFAB, SHOOTEFFECT;
     float ATTACK = 0;
     int32_t ATTACK1COUNT = 0;
     float DELTA1TIME = 0, NEXTDELTATIME = 0;
@@ -116,7 +116,7 @@ struct jsWeapondata {
     int32_t ISNDAMAGE = 0;
     float NDAMAGETIME = 0;
     std::optional<jsDeadMissile> DEADMISSILE;
-    std::optional<std::string> SKILLTYPE;
+    jsText SKILLTYPE;
     float SHORTARMOR = 0, LOCKONANGLE = 0;
     int32_t PULLTYPE = 0;
     float PULLDATA = 0;
@@ -138,7 +138,7 @@ struct jsBuffjsOperatorskill : jsOperatorskill {
 
 struct jsBuffskill {
     int32_t OPERATORINDEX = 0;
-    std::optional<std::string> SKILLTYPE, ATTACKTYPE;
+    jsText SKILLTYPE, ATTACKTYPE;
     std::optional<std::vector<jsBuffWeapondata>> WEAPONDATAS;
     std::optional<std::vector<jsBuffjsOperatorskill>> PASSIVEDATAS, ACTIVEDATAS;
 };
@@ -156,32 +156,32 @@ struct jsBuffupgradesArray {
 
 struct jsOperatorlevelupinfo {
     int32_t UNIQINDEX = 0;
-    std::optional<std::string> RANKING;
+    jsText RANKING;
     int32_t MAXLEVEL = 0, GIJUNLEVEL = 0;
     float FUNCDATA1 = 0, FUNCDATA2 = 0;
 };
 
 struct jsSkillname {
-    std::optional<std::string> CODE, NAME, NAME_ENG, FF, B;
+    jsText CODE, NAME, NAME_ENG, FF, B;
     float MAX = 0;
 };
 
 struct jsOperatorrankneeditem {
-    std::optional<std::string> RANK;
+    jsText RANK;
     std::optional<std::vector<jsNeeditem>> NEEDITEM;
 };
 
 struct jsOperatorrank {
-    std::optional<std::string> RANKING;
+    jsText RANKING;
     std::optional<std::vector<jsOperatorrankneeditem>> RANKINGS;
     std::optional<jsNeedslots> NEEDITEM;
 };
 
 struct jsOperatordata {
     int32_t UNIQINDEX = 0, STAR = 0;
-    std::optional<std::string> NAME;
+    jsText NAME;
     int32_t ELEMENT = 0;
-    std::optional<std::string> PREFAB, ICON;
+    jsText PREFAB, ICON;
     std::optional<std::vector<jsOperatorrank>> RANKS;
     // Filled by the loader from the rank rows, never read from the text.
     std::vector<jsOperatorrank> RANK;
@@ -192,7 +192,7 @@ struct jsOperatordata {
 
 struct jsSkinResources {
     int32_t SKININDEX = 0;
-    std::optional<std::string> PREFAB, PREFAB2, PORTRAITICON, NAME, NAME_ENG, TAGICON;
+    jsText PREFAB, PREFAB2, PORTRAITICON, NAME, NAME_ENG, TAGICON;
     int32_t ISPAYMENT = 0;
 };
 
@@ -221,12 +221,12 @@ struct jsOperatordataArray {
 
 struct jsAwakenSkin {
     int32_t OPERATORINDEX = 0, ITEMINDEX = 0;
-    std::optional<std::string> TAGICON;
+    jsText TAGICON;
 };
 
 struct jsOperatorawaken {
     int32_t STEP = 0;
-    std::optional<std::string> BIGICON, SMALLICON;
+    jsText BIGICON, SMALLICON;
     int32_t NEEDPIECES = 0;
     std::optional<std::vector<float>> ATTACKDATA;
     std::optional<std::vector<jsOperatorskill>> SKILLDATA;
@@ -269,7 +269,7 @@ struct jsStrikerdataArray {
 
 struct jsStrikerskill : jsOperatorskill {
     int32_t SKILLLV = 0;
-    std::optional<std::string> UIDESC, ICON;
+    jsText UIDESC, ICON;
     int32_t ISGAMESTARTACTIVE = 0;
 };
 
@@ -280,13 +280,13 @@ struct jsStrikerskilldata {
 
 struct jsStrikermovedata {
     int32_t STRIKERINDEX = 0;
-    std::optional<std::string> MOVETYPE;
+    jsText MOVETYPE;
     float ANGLE = 0, DIST = 0, SPEED = 0, RADIUS = 0;
 };
 
 struct jsStrikerWeird {
     int32_t TYPEINDEX = 0, TIME = 0, OVERLAPCOUNT = 0;
-    std::optional<std::string> TYPE;
+    jsText TYPE;
     int32_t ISTIMERESET = 0;
     float DATA1 = 0, DATA2 = 0;
     int32_t DATA3 = 0;
@@ -297,10 +297,10 @@ struct jsStrikerWeird {
 
 struct jsStrikerAwaken {
     int32_t STEP = 0, NEEDSTRIKERCOUNT = 0;
-    std::optional<std::string> SMALLICON;
+    jsText SMALLICON;
     float ATTACKDATA = 0;
     std::optional<std::vector<float>> STATUS;
-    std::optional<std::string> BIGICON;
+    jsText BIGICON;
     std::optional<std::vector<jsStrikerskilldata>> SKILLDATA;
 };
 

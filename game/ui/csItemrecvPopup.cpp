@@ -147,7 +147,7 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
     }
     // Equipment: the sprite is the row's ICON and the grade number; an
     // unknown grade letter leaves the cell without a sprite.
-    auto equipCell = [&](const std::optional<std::string>* icon, std::u16string_view grade) {
+    auto equipCell = [&](const jsText* icon, std::u16string_view grade) {
         eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f);
         if (!cell || !icon || !*icon) return;
         const int32_t number = GradeNumber(grade);
@@ -157,7 +157,7 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
     };
     if (row && opequips) {
         for (const ZGS_MYOPERATOREQUIP& e : *opequips) {
-            const std::optional<std::string>* icon = nullptr;
+            const jsText* icon = nullptr;
             if (store) {
                 auto it = store->m_hashOperatorequips.find(e.m_iEquipindex);
                 if (it != store->m_hashOperatorequips.end() && it->second) icon = &it->second->ICON;
@@ -167,7 +167,7 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
     }
     if (row && shipequips) {
         for (const ZGS_MYSPACESHIPEQUIP& e : *shipequips) {
-            const std::optional<std::string>* icon = nullptr;
+            const jsText* icon = nullptr;
             if (store) {
                 auto it = store->m_hashSpaceshipArtifacts.find(e.m_iArtifactindex);
                 if (it != store->m_hashSpaceshipArtifacts.end() && it->second) icon = &it->second->ICON;

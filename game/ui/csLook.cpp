@@ -120,7 +120,7 @@ eng::LookWords Said(std::string_view text, eng::LookSource from) {
 }
 
 // A unit's name with its rank and its stars: "Linda A ★★★".
-eng::LookWords Unit(const std::optional<std::string>& name, const std::u16string& rank, int stars) {
+eng::LookWords Unit(const jsText& name, const std::u16string& rank, int stars) {
     if (!name || name->empty()) return {};
     std::string& s = Made().Next();
     s = *name;

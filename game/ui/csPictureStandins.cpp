@@ -24,7 +24,7 @@ Words& Table() {
     return *w;
 }
 
-void Standin(const std::string& path, const std::optional<std::string>& name, std::string_view suffix = {}) {
+void Standin(const std::string& path, const jsText& name, std::string_view suffix = {}) {
     if (!name || name->empty() || !eng::Resources::IsSafePath(path)) return;
     std::string words = *name;
     words += suffix;

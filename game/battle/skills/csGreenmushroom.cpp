@@ -14,9 +14,8 @@ float csGreenmushroom::SHIELDTIME() const {
     return m ? m->TIME : 0.f;
 }
 
-const std::string& csGreenmushroom::PREFAB() const {
-    static const std::string none;
-    return m_lpSkill && m_lpSkill->ATTACKDATA3 ? *m_lpSkill->ATTACKDATA3 : none;
+jsTextView csGreenmushroom::PREFAB() const {
+    return m_lpSkill && m_lpSkill->ATTACKDATA3 ? *m_lpSkill->ATTACKDATA3 : jsTextView();
 }
 
 bool csGreenmushroom::IsResurrection() {

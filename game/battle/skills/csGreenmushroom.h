@@ -16,7 +16,7 @@ public:
     // Invincible seconds after the revival.
     float SHIELDTIME() const;
     // The revival's effect name.
-    const std::string& PREFAB() const;
+    jsTextView PREFAB() const;
     // True once, until re-armed.
     bool IsResurrection();
     void ResetGreenmushroom() { m_bUsed = false; }

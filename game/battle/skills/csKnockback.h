@@ -11,7 +11,7 @@ struct jsMissiledata;
 
 class csKnockback : public csSkillcomponent {
 public:
-    std::optional<std::string> m_strEffect;
+    jsText m_strEffect;
     float m_fSpeed = 0, m_fPush = 0, m_fReach = 0;
     float m_fSlow = 0, m_fTurnslow = 0, m_fSlowtime = 0;
     eng::Vector3 m_vStart{};

@@ -11,7 +11,7 @@ void csMainarmortime::InitMainarmortime(std::shared_ptr<const jsStrikerskill> ro
     Keep(std::move(row), striker, striker, hero);
 }
 
-void csMainarmortime::HeroEffect(const std::optional<std::string>& name) const {
+void csMainarmortime::HeroEffect(const jsText& name) const {
     csHero* h = m_lpHero.get();
     if (h && name) ShowEffect(*name, h->gameObject(), MT0Time());
 }

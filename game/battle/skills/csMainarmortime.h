@@ -20,5 +20,5 @@ public:
 
 private:
     eng::Task CoArmortimer();
-    void HeroEffect(const std::optional<std::string>& name) const;
+    void HeroEffect(const jsText& name) const;
 };

@@ -26,7 +26,7 @@ std::shared_ptr<jsMissiledata> Missiledata(int32_t index) {
     return it != data->m_hashMissiles.end() ? it->second : nullptr;
 }
 
-const eng::ObjectTemplate* Template(const std::optional<std::string>& name) {
+const eng::ObjectTemplate* Template(const jsText& name) {
     if (!name || name->empty()) return nullptr;
     std::string path = "Prefabs/Missile/";
     path += *name;

@@ -26,7 +26,7 @@ const jsAttackMissile* Missiletype(const jsOperatorskill* skill, size_t i = 0);
 // The row of the missile-data table; none when the table or the row is missing.
 std::shared_ptr<jsMissiledata> Missiledata(int32_t index);
 // "Prefabs/Missile/" + name; none for no name or no such template.
-const eng::ObjectTemplate* Template(const std::optional<std::string>& name);
+const eng::ObjectTemplate* Template(const jsText& name);
 // The jitter of the row's ANGLEMODE in degrees: none (0), +-ANGLE (1), or up to
 // ANGLE either side (2).
 float Jitter(const jsMissile& row);

@@ -63,7 +63,7 @@ const jsSpaceshipequipArtifact* Artifact(int32_t item) {
 eng::Sprite* CardIcon(const jsExtrastoreItemsDetail& row) {
     const int32_t band = row.ITEMINDEX / 100000 * 100000;
     const std::string grade = row.GRADE.value_or("");
-    auto gameitem = [&](const std::optional<std::string>& icon) -> eng::Sprite* {
+    auto gameitem = [&](const jsText& icon) -> eng::Sprite* {
         const int32_t g = GradeNumber(grade);
         if (!icon || g == 0 || !homeworld::SafeName(*icon)) return nullptr;
         return homeworld::LoadSafe("Images/UI/Gameitem/", eng::Format("{0}{1:D3}", *icon, g));

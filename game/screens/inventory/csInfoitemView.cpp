@@ -32,7 +32,7 @@ const jsPartsUIinfo* UiRow(const std::optional<std::vector<jsPartsUIinfo>>& rows
     return nullptr;
 }
 
-std::string Text(const std::optional<std::string>& s) { return s ? *s : std::string(); }
+std::string Text(const jsText& s) { return s ? *s : std::string(); }
 
 void DestroyChildren(eng::GameObject* parent) {
     if (parent == nullptr) return;

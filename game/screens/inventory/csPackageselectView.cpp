@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::optional<std::string>* SlotCountText(const jsIteminfo& row, int32_t slot) {
+const jsText* SlotCountText(const jsIteminfo& row, int32_t slot) {
     switch (slot) {
         case 0:
             return &row.DATA21;
@@ -87,7 +87,7 @@ void csPackageselectView::InitPackageselectView(int32_t itemindex) {
         }
         inventory::ShowChild(slot, "gettag", owned);
         inventory::ShowChild(slot, "Select", false);
-        const std::optional<std::string>* countText = SlotCountText(*row, k);
+        const jsText* countText = SlotCountText(*row, k);
         const std::string text = countText != nullptr && *countText ? **countText : std::string();
         const bool many = inventory::ParseCount(text) > 1;
         inventory::ShowChild(slot, "Count", many);

@@ -288,12 +288,12 @@ void csPickuprateView::InitPickuprateView(int32_t type) {
     if (label == nullptr) return;
     const jsPickuprateinfo* rates = info != nullptr && info->RATEINFO ? &*info->RATEINFO : nullptr;
     if (rates != nullptr) {
-        const std::optional<std::string>* text = type == 2   ? &rates->ITEMINFOSSPECIAL_ENG
-                                                 : type == 3 ? &rates->ITEMINFOSTARGET_ENG
-                                                 : type == 4 ? &rates->ITEMINFOSTRIKER_ENG
-                                                 : type == 5 ? &rates->ITEMINFOSPICKUP_ENG
-                                                 : type == 6 ? &rates->ITEMINFOSPARTS_ENG
-                                                             : nullptr;
+        const jsText* text = type == 2   ? &rates->ITEMINFOSSPECIAL_ENG
+                             : type == 3 ? &rates->ITEMINFOSTARGET_ENG
+                             : type == 4 ? &rates->ITEMINFOSTRIKER_ENG
+                             : type == 5 ? &rates->ITEMINFOSPICKUP_ENG
+                             : type == 6 ? &rates->ITEMINFOSPARTS_ENG
+                                         : nullptr;
         if (text != nullptr) label->SetText(text->value_or(""));
     }
     label->SetText(label->text() + "<BR><BR>" +

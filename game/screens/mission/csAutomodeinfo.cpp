@@ -160,8 +160,7 @@ void csAutomodeinfo::AddRecvitems(const std::vector<ZGS_MYITEM>* items, const st
                     icon->InitIcon(gameObject(), rec);
         }
     // Equipment: one cell per record; a row or grade the tables lack shows no picture.
-    const auto equip = [&](eng::GameObject* cell, const std::optional<std::string>* icon,
-                           std::u16string_view rank) {
+    const auto equip = [&](eng::GameObject* cell, const jsText* icon, std::u16string_view rank) {
         const int32_t grade = inventory::GradeNumber(rank);
         if (icon && *icon && grade > 0) SetIcon(cell, inventory::EquipSprite(**icon, grade));
     };

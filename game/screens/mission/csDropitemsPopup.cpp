@@ -60,10 +60,9 @@ eng::Color csDropitemsPopup::GradeColor(int grade) {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const jsDropcolor* colors =
         db && db->m_Services && db->m_Services->DROPCHANCECOLOR ? &*db->m_Services->DROPCHANCECOLOR : nullptr;
-    const std::optional<std::string>* text = nullptr;
+    const jsText* text = nullptr;
     if (colors) {
-        const std::optional<std::string>* texts[kGrades] = {&colors->NORMAL, &colors->RARE, &colors->VERYRARE,
-                                                            &colors->EPIC};
+        const jsText* texts[kGrades] = {&colors->NORMAL, &colors->RARE, &colors->VERYRARE, &colors->EPIC};
         if (grade >= 0 && grade < kGrades) text = texts[grade];
     }
     if (text && *text) eng::ParseHtmlString(**text, c);

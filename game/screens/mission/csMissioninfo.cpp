@@ -84,7 +84,7 @@ void SetSlotSprite(eng::GameObject* slot, eng::Sprite* sprite) {
     if (auto* img = slot->GetComponent<eng::Image>()) img->SetSprite(sprite);
 }
 
-std::string IconOf(const std::optional<std::string>& icon) { return icon ? *icon : std::string(); }
+std::string IconOf(const jsText& icon) { return icon ? *icon : std::string(); }
 
 }  // namespace
 

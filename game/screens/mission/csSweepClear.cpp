@@ -62,17 +62,17 @@ std::string PopupText(const char* key) {
 }
 
 struct csEquipcell {
-    const std::optional<std::string>* icon = nullptr;  // none without a row
+    const jsText* icon = nullptr;  // none without a row
     std::u16string rank;
 };
 
-const std::optional<std::string>* IconOf(const csJsondatas* db, const ZGS_MYOPERATOREQUIP& e) {
+const jsText* IconOf(const csJsondatas* db, const ZGS_MYOPERATOREQUIP& e) {
     if (db == nullptr) return nullptr;
     const auto it = db->m_hashOperatorequips.find(e.m_iEquipindex);
     return it != db->m_hashOperatorequips.end() && it->second ? &it->second->ICON : nullptr;
 }
 
-const std::optional<std::string>* IconOf(const csJsondatas* db, const ZGS_MYSPACESHIPEQUIP& e) {
+const jsText* IconOf(const csJsondatas* db, const ZGS_MYSPACESHIPEQUIP& e) {
     if (db == nullptr) return nullptr;
     const auto it = db->m_hashSpaceshipArtifacts.find(e.m_iArtifactindex);
     return it != db->m_hashSpaceshipArtifacts.end() && it->second ? &it->second->ICON : nullptr;

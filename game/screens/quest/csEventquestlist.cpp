@@ -141,7 +141,7 @@ void csEventquestlist::LoadOperatorart() {
         if (it != db->m_hashOperatorSkindatas.end() && it->second)
             for (const jsSkinResources& r : *it->second)
                 if (r.SKININDEX == skin) {
-                    const std::optional<std::string>& name = second ? r.PREFAB2 : r.PREFAB;
+                    const jsText& name = second ? r.PREFAB2 : r.PREFAB;
                     if (name) path = "Spine/Char/" + *name;
                     break;
                 }

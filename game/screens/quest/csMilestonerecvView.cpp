@@ -35,8 +35,7 @@ void SetPicture(eng::GameObject* cell, const std::string& path) {
 
 }  // namespace
 
-std::string csMilestonerecvView::EquipPicture(const std::optional<std::string>& icon,
-                                              std::u16string_view grade) {
+std::string csMilestonerecvView::EquipPicture(const jsText& icon, std::u16string_view grade) {
     const int32_t number = csItemrecvPopup::GradeNumber(grade);
     if (!icon || icon->empty() || number == 0) return {};
     return eng::Format("Images/UI/Gameitem/{0}{1:D3}", *icon, number);
@@ -83,7 +82,7 @@ void csMilestonerecvView::InitMilestonerecvView(int32_t packageindex, const std:
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     for (const ZGS_MYOPERATOREQUIP& equip : opequips) {
         eng::GameObject* cell = MakeCell(m_pfItem.get(), true);
-        std::optional<std::string> icon;
+        jsText icon;
         if (db != nullptr)
             if (auto it = db->m_hashOperatorequips.find(equip.m_iEquipindex);
                 it != db->m_hashOperatorequips.end() && it->second)
@@ -92,7 +91,7 @@ void csMilestonerecvView::InitMilestonerecvView(int32_t packageindex, const std:
     }
     for (const ZGS_MYSPACESHIPEQUIP& equip : shipequips) {
         eng::GameObject* cell = MakeCell(m_pfItem.get(), true);
-        std::optional<std::string> icon;
+        jsText icon;
         if (db != nullptr)
             if (auto it = db->m_hashSpaceshipArtifacts.find(equip.m_iArtifactindex);
                 it != db->m_hashSpaceshipArtifacts.end() && it->second)

@@ -45,7 +45,7 @@ public:
 
     // "Images/UI/Gameitem/{0}{1:D3}" of an equipment icon and grade letter; empty when either is
     // unknown (the cell then shows no picture).
-    static std::string EquipPicture(const std::optional<std::string>& icon, std::u16string_view grade);
+    static std::string EquipPicture(const jsText& icon, std::u16string_view grade);
 
 private:
     eng::Task CoOpening();
