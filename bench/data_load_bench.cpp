@@ -590,6 +590,42 @@ void RunFirstRound() {
     g_first.floor = RunFloor(d).total;
 }
 
+// The first load of a process of its own, as a client starting does it: this
+// process's own first round follows the growing of the data set, whose freed
+// heap it partly reuses. The median of a few started one after the other.
+struct FreshRound {
+    double load = -1;
+    long faults = 0;
+};
+
+FreshRound RunFreshRounds(const Dataset& d) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    std::vector<FreshRound> runs;
+    for (int i = 0; i < 5; ++i) {
+        const std::string cmd = "'" + self.string() + "' --load-only '" + d.dir.string() + "'";
+        FILE* child = popen(cmd.c_str(), "r");
+        if (!child) return {};
+        FreshRound r;
+        const int got = std::fscanf(child, "%lf %ld", &r.load, &r.faults);
+        if (pclose(child) != 0 || got != 2) return {};
+        runs.push_back(r);
+    }
+    std::sort(runs.begin(), runs.end(),
+              [](const FreshRound& a, const FreshRound& b) { return a.load < b.load; });
+    return runs[runs.size() / 2];
+}
+
+// The child's side: one load of the packed set in `dir`, its time and faults.
+int LoadOnly(const char* dir) {
+    Dataset d;
+    d.dir = dir;
+    const LoadRun r = RunLoad(d);
+    std::printf("%.9f %ld\n", r.total, r.faults);
+    return 0;
+}
+
 void PrintSummary() {
     const Dataset& d = GetDataset();
     // Runs of each in turn, so both see the same load on the machine; the
@@ -648,6 +684,13 @@ void PrintSummary() {
         "First round of the process: load %.1f ms (%ld page faults), floor %.1f ms; "
         "ratio to the median floor %.2f\n",
         g_first.load * 1e3, g_first.faults, g_first.floor * 1e3, g_first.load / floor.total);
+    if (const FreshRound fresh = RunFreshRounds(d); fresh.load >= 0)
+        std::printf(
+            "First load of a process of its own (median of 5): load %.1f ms (%ld page faults); ratio to the "
+            "median floor %.2f\n",
+            fresh.load * 1e3, fresh.faults, fresh.load / floor.total);
+    else
+        std::printf("First load of a process of its own: could not be run\n");
     std::printf(
         "Opening the bundles beforehand, in neither figure: load %.1f ms (the files read whole), "
         "floor %.1f ms\n",
@@ -683,6 +726,14 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 int main(int argc, char** argv) {
     eng::Debug::SetMinLevel(eng::LogLevel::Warning);  // the loader names every table it reads
+    if (argc == 3 && std::strcmp(argv[1], "--load-only") == 0) {
+        try {
+            return LoadOnly(argv[2]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "data_load_bench: %s\n", e.what());
+            return 1;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     try {
