@@ -19,18 +19,11 @@
 #include "engine/ui/Look.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/flow/TemplatesTest.h"
 #include "game/flow/csScenes.h"
 #include "testkit/ScreenTest.h"
 
 namespace {
-
-std::vector<std::string> AllTemplates() {
-    eng::Resources::Reset();
-    RegisterGameTemplates();
-    std::vector<std::string> paths;
-    eng::Resources::TemplatePaths(paths);
-    return paths;
-}
 
 struct Shown {
     eng::GameObject* object;
@@ -194,12 +187,9 @@ TEST_P(ScreenLook, DrawsNoMarkupAsTextAndKeepsItsWordsInTheirBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, ScreenLook, ::testing::ValuesIn(AllTemplates()),
+INSTANTIATE_TEST_SUITE_P(Templates, ScreenLook, ::testing::ValuesIn(flowtest::AllTemplates()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return flowtest::TemplateTestName(info.param);
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
+#include "game/flow/TemplatesTest.h"
 #include "game/flow/csScenes.h"
 #include "testkit/ScreenTest.h"
 
@@ -58,14 +59,6 @@ constexpr Figure kFigures[] = {
 // Screens and controls that have no label of their own.
 constexpr const char* kUnlabelled[] = {"Arenasoloview", "Arena3on3view", "Pvpenemyinfoview", "Leagueinfo",
                                        "Skillinfo"};
-
-std::vector<std::string> AllTemplates() {
-    eng::Resources::Reset();
-    RegisterGameTemplates();
-    std::vector<std::string> paths;
-    eng::Resources::TemplatePaths(paths);
-    return paths;
-}
 
 std::string PathOf(const eng::GameObject* g) {
     std::string path;
@@ -129,12 +122,9 @@ TEST_P(ScreenWords, AFigureSaysWhatItCountsAndNoTitleOrControlIsItsObjectsName) 
         if (eng::Look::Placed(*g)) ExpectWords(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, ScreenWords, ::testing::ValuesIn(AllTemplates()),
+INSTANTIATE_TEST_SUITE_P(Templates, ScreenWords, ::testing::ValuesIn(flowtest::AllTemplates()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return flowtest::TemplateTestName(info.param);
                          });
 
 }  // namespace

@@ -222,28 +222,18 @@ def duplicate_faults(words):
     return faults
 
 
-def left_neighbour(words, w):
-    """The run drawn just before `w` on its line, if near."""
-    x, y, _, h = w["drawn"]
-    best = None
-    for o in words:
-        ox, oy, ow, oh = o["drawn"]
-        if o is w or oy >= y + h or oy + oh <= y or ox + ow > x + 2:
-            continue
-        if x - (ox + ow) <= 60 and (best is None or ox > best["drawn"][0]):
-            best = o
-    return best
-
-
-def right_neighbour(words, w):
-    """The run drawn just after `w` on its line, if near."""
+def neighbour(words, w, before):
+    """The run drawn just before (or after) `w` on its line, if near."""
     x, y, wd, h = w["drawn"]
     best = None
     for o in words:
         ox, oy, ow, oh = o["drawn"]
-        if o is w or oy >= y + h or oy + oh <= y or ox < x + wd - 2:
+        if o is w or oy >= y + h or oy + oh <= y:
             continue
-        if ox - (x + wd) <= 60 and (best is None or ox < best["drawn"][0]):
+        gap = x - (ox + ow) if before else ox - (x + wd)
+        if gap < -2 or gap > 60:
+            continue
+        if best is None or (ox > best["drawn"][0] if before else ox < best["drawn"][0]):
             best = o
     return best
 
@@ -253,12 +243,12 @@ def split_figure(words, w):
     text = w["text"]
     if text.strip().startswith("/"):
         # Past its own name ("1", "Tickets", "/ 5").
-        near = left_neighbour(words, w)
+        near = neighbour(words, w, True)
         while near is not None and near["node"] == w["node"] and not near["text"].strip()[-1:].isdigit():
-            near = left_neighbour(words, near)
+            near = neighbour(words, near, True)
         return near is not None and near["text"].strip()[-1:].isdigit()
     if re.search(r"[x×/]\s*$", text):
-        near = right_neighbour(words, w)
+        near = neighbour(words, w, False)
         return near is not None and near["text"].strip()[:1].isdigit()
     return False
 
@@ -276,16 +266,16 @@ def figure_faults(words):
         holders = {"/".join(cell[:n]) for n in range(max(1, len(cell) - 3), len(cell))} - {w.get("host", "")}
         beside = [o["text"] for o in words if o is not w and (o["node"] == w["node"] or o["node"] in holders)]
         # Past the other runs of one figure ("2" " / 3").
-        near = left_neighbour(words, w)
+        near = neighbour(words, w, True)
         for _ in range(3):
             if near is None:
                 break
             beside += [near["text"]] + [o["text"] for o in words if o is not near and o["node"] == near["node"]]
             if not FIGURE.match(near["text"].strip()):
                 break
-            near = left_neighbour(words, near)
+            near = neighbour(words, near, True)
         # A currency may follow the price (its icon after it).
-        after = right_neighbour(words, w)
+        after = neighbour(words, w, False)
         counted = beside + ([after["text"]] if after is not None else [])
         # Or anywhere on the one control the price is on (a buy button's money mark).
         if w.get("control"):

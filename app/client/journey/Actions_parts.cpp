@@ -2,7 +2,6 @@
 // fleet hub's parts list.
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
@@ -137,8 +136,7 @@ std::string ShowsTieredUp(Act& a) {
     // The tier mark draws "Tier N" and the tier's name.
     const std::string drawn = Act::Drawn(view->gameObject(), "Content/Tierimg");
     if (drawn.empty() || drawn == a.m_Kept["tier"]) a.Fail("the part's screen shows its old tier");
-    const std::string_view number = std::string_view(drawn).substr(0, drawn.find(' ', 5));
-    const std::optional<int64_t> tier = number.starts_with("Tier ") ? Act::Figure(number) : std::nullopt;
+    const std::optional<int64_t> tier = drawn.starts_with("Tier ") ? Act::Figure(drawn) : std::nullopt;
     std::string gone;
     for (int32_t m : kMaterials) {
         if (a.DevRead() && a.Dev().Number(PartPath(m, "UNIQINDEX")))
