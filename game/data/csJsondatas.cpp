@@ -11,6 +11,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
+#include "engine/util/HeapReserve.h"
 #include "game/data/csAESCrypto.h"
 #include "game/data/csTableError.h"
 #include "game/data/jsDom.h"
@@ -73,6 +74,9 @@ bool csJsondatas::LoadAllTables() {
     struct ReleaseDom {
         ~ReleaseDom() { jsReleaseDom(); }
     } release;
+    // The live game's tables take about 18 MB of small records while they load; taken from the
+    // system in one step, the client's first load does not fault on each fresh page of them.
+    eng::ReserveHeap(24u << 20);
     try {
         RunLoadSequence();
     } catch (const std::exception& e) {
