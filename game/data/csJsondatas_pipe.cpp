@@ -496,6 +496,18 @@ struct csJsondatas::ItemFiler {
         csTablecolumn("data21"), csTablecolumn("data31"), csTablecolumn("data41"), csTablecolumn("data51"),
         csTablecolumn("data61"), csTablecolumn("data71"), csTablecolumn("data81"), csTablecolumn("data91")};
     int32_t next = 0;  // the data row's index
+    // The records live in blocks of a thousand rows, each row's pointer sharing its block's: one
+    // allocation for a thousand rows rather than one a row.
+    static constexpr size_t kBlock = 1024;
+    csShared<std::vector<jsIteminfo>> block = nullptr;
+
+    csShared<jsIteminfo> NewItem() {
+        if (!block || block->size() == block->capacity()) {
+            block = std::make_shared<std::vector<jsIteminfo>>();
+            block->reserve(kBlock);
+        }
+        return csShared<jsIteminfo>(block, &block->emplace_back());
+    }
 
     void operator()(const csTablerow& r) {
         static constexpr int32_t jsIteminfo::*nums[] = {
@@ -506,7 +518,7 @@ struct csJsondatas::ItemFiler {
             &jsIteminfo::DATA21, &jsIteminfo::DATA31, &jsIteminfo::DATA41, &jsIteminfo::DATA51,
             &jsIteminfo::DATA61, &jsIteminfo::DATA71, &jsIteminfo::DATA81, &jsIteminfo::DATA91};
         db.m_iLoadingRow = next++;
-        auto item = std::make_shared<jsIteminfo>();
+        csShared<jsIteminfo> item = NewItem();
         item->INDEX = c.Num(r, kIndex);
         item->NAME = c.Cell(r, kNameEng);
         item->INFO = c.Cell(r, kInfoEng);

@@ -268,6 +268,10 @@ TEST_F(csJsondatasPipeTest, ItemsAndStoreRecords) {
     EXPECT_EQ(box.ISSELECTPACKAGE, 1);
     EXPECT_FALSE(box.TYPE);
     EXPECT_EQ(store->m_hashIteminfo.at(1001)->REFUND, 5);
+    // Items share their records' blocks: one held outlives the table.
+    const csShared<jsIteminfo> kept = store->m_hashIteminfo.at(2001);
+    store->m_hashIteminfo.clear();
+    EXPECT_EQ(kept->NAME, "Starter box");
 
     const jsExtrastoreItemsDetail& gear = *store->m_hashExtrastoreItems.at(1);
     EXPECT_EQ(gear.BUYLIMITCOUNT, 5);
