@@ -42,11 +42,12 @@ std::size_t ReserveHeap(std::size_t bytes) {
     if (bytes == 0 || HeapTopRoom() >= bytes) return 0;
     // A block this large first comes from a mapping of its own; freeing it raises the allocator's
     // mapping threshold above its size (glibc's documented dynamic threshold), so the same request
-    // again is carved from the heap's top, which grows in one step to hold it.
-    void* mapped = std::malloc(bytes);
-    if (mapped == nullptr) return 0;
-    std::free(mapped);
+    // again is carved from the heap's top, which grows in one step to hold it. Where the threshold
+    // is already above it, the first grows the top and the second takes the same place.
     char* const before = static_cast<char*>(sbrk(0));
+    void* first = std::malloc(bytes);
+    if (first == nullptr) return 0;
+    std::free(first);
     char* const block = static_cast<char*>(std::malloc(bytes));
     char* const after = static_cast<char*>(sbrk(0));
     if (block != nullptr && after > before) {
@@ -62,8 +63,11 @@ std::size_t ReserveHeap(std::size_t bytes) {
     return after > before ? static_cast<std::size_t>(after - before) : 0;
 }
 
+void GiveBackFreeHeap() { malloc_trim(0); }
+
 #else
 
+void GiveBackFreeHeap() {}
 bool HeapCanReserve() { return false; }
 std::size_t HeapTopRoom() { return 0; }
 std::size_t ReserveHeap(std::size_t) { return 0; }

@@ -14,6 +14,24 @@ namespace eng {
 // would not grow.
 std::size_t ReserveHeap(std::size_t bytes);
 
+// Gives the system back the heap's free pages: what a load freed and what it left of a reserve.
+void GiveBackFreeHeap();
+
+// A load's reserve: taken at its start, what is left free given back at its end, so the process
+// keeps no more than the load's records (huge pages touched only in part, the load's buffers).
+class HeapReserve {
+public:
+    explicit HeapReserve(std::size_t bytes) : m_grew(ReserveHeap(bytes) > 0) {}
+    ~HeapReserve() {
+        if (m_grew) GiveBackFreeHeap();
+    }
+    HeapReserve(const HeapReserve&) = delete;
+    HeapReserve& operator=(const HeapReserve&) = delete;
+
+private:
+    bool m_grew;
+};
+
 // Whether this build's allocator is one ReserveHeap can grow (glibc's, not the sanitizers').
 bool HeapCanReserve();
 

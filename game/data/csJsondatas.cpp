@@ -70,13 +70,14 @@ eng::Task csJsondatas::CoSystemBundleDownload() {
 
 bool csJsondatas::LoadAllTables() {
     if (m_bLoadComplete || m_bLoadFailed) return m_bLoadComplete;  // the tables fill once
+    // The live game's tables take about 18 MB of small records while they load; taken from the
+    // system in one step, the client's first load does not fault on each fresh page of them. It
+    // ends last, giving back the parser's buffers too.
+    const eng::HeapReserve reserve(24u << 20);
     // The parser's buffers are needed only while the tables are read.
     struct ReleaseDom {
         ~ReleaseDom() { jsReleaseDom(); }
     } release;
-    // The live game's tables take about 18 MB of small records while they load; taken from the
-    // system in one step, the client's first load does not fault on each fresh page of them.
-    eng::ReserveHeap(24u << 20);
     try {
         RunLoadSequence();
     } catch (const std::exception& e) {
