@@ -9,27 +9,24 @@
 namespace eng {
 
 // Grows the heap's free top to at least `bytes` (at most 32 MB, the largest block glibc's heap
-// grows for in one step) and asks for huge pages over it. Returns how much the heap grew: 0 where
-// the top already had room, where the allocator is not glibc's own (the sanitizers') or where it
-// would not grow.
+// grows for in one step) and asks for huge pages over it; until GiveBackFreeHeap, blocks below 32
+// MB come from the heap and its top stays. Returns how much the heap grew: 0 where the top already
+// had room, where the allocator is not glibc's own (the sanitizers') or where it would not grow.
 std::size_t ReserveHeap(std::size_t bytes);
 
-// Gives the system back the heap's free pages: what a load freed and what it left of a reserve.
+// Gives the system back the heap's free pages (what a load freed and what it left of a reserve)
+// and sets the session's thresholds: a block of 1 MB or more in a mapping of its own, a free top
+// above 2 MB given back.
 void GiveBackFreeHeap();
 
 // A load's reserve: taken at its start, what is left free given back at its end, so the process
 // keeps no more than the load's records (huge pages touched only in part, the load's buffers).
 class HeapReserve {
 public:
-    explicit HeapReserve(std::size_t bytes) : m_grew(ReserveHeap(bytes) > 0) {}
-    ~HeapReserve() {
-        if (m_grew) GiveBackFreeHeap();
-    }
+    explicit HeapReserve(std::size_t bytes) { ReserveHeap(bytes); }
+    ~HeapReserve() { GiveBackFreeHeap(); }
     HeapReserve(const HeapReserve&) = delete;
     HeapReserve& operator=(const HeapReserve&) = delete;
-
-private:
-    bool m_grew;
 };
 
 // Whether this build's allocator is one ReserveHeap can grow (glibc's, not the sanitizers').
