@@ -164,8 +164,9 @@ eng::LookWords IconWords(const eng::GameObject& g) {
         if (!row || !row->NAME || row->NAME->empty()) return {};
         std::string& s = Made().Next();
         s = *row->NAME;
-        if (const int grade = parts->m_Mypartsdata.m_arrTier[0]; grade > 0)
-            s += " (grade " + std::to_string(grade) + ")";
+        // "tier", as the part's detail names the same figure
+        if (const int tier = parts->m_Mypartsdata.m_arrTier[0]; tier > 0)
+            s += " (tier " + std::to_string(tier) + ")";
         return {s, eng::LookSource::Tables};
     }
     return {};

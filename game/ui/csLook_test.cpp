@@ -150,7 +150,7 @@ protected:
 };
 
 // Each kind of icon is captioned with its unit's name, rank and stars from the tables (a part
-// with its grade); an icon whose unit the tables lack is told as drawing its object's name.
+// with its tier); an icon whose unit the tables lack is told as drawing its object's name.
 TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
     ZGS_MYOPERATOR owned;
     owned.m_iUniqindex = 501;
@@ -199,7 +199,7 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
         {"a copy of an owned operator's icon", copied, "Aria B \u2605\u2605\u2605", eng::LookSource::Tables},
         {"striker", strikerIcon, "Wasp A \u2605", eng::LookSource::Tables},
         {"spaceship", shipIcon, "Vanguard S", eng::LookSource::Tables},
-        {"part with its grade", partsIcon, "Shield core (grade 2)", eng::LookSource::Tables},
+        {"part with its tier", partsIcon, "Shield core (tier 2)", eng::LookSource::Tables},
         {"a part the tables lack", unknownIcon, "Partsicon", eng::LookSource::Name},
     };
     for (const Case& c : cases) {
