@@ -44,6 +44,10 @@ if ! grep -qx 'lobby entered' "$work/steps"; then
   tail -n 20 "$work/client.log" >&2
   exit 1
 fi
+if [ "$client_status" -ne 0 ]; then
+  echo "the client ended with exit status $client_status; its last log lines:" >&2
+  tail -n 30 "$work/client.log" >&2
+fi
 
 # Each server was asked on its own port: the client read every address from where it belongs.
 stop_devserver
