@@ -45,31 +45,25 @@ eng::AssetBundle* csAssetBundleManager::GetBundle(std::string_view bundleName, s
     return it->second.m_Bundle.get();
 }
 
+eng::AssetBundle* csAssetBundleManager::BundleFor(std::string_view bundleName, std::string_view assetName,
+                                                  std::string* error) const {
+    eng::AssetBundle* bundle = GetBundle(bundleName, error);
+    if (!bundle && error) *error += " (asking for asset '" + std::string(assetName) + "')";
+    return bundle;
+}
+
 eng::Ref<eng::TextAsset> csAssetBundleManager::LoadTextAsset(std::string_view bundleName,
                                                              std::string_view assetName,
                                                              std::string* error) const {
-    eng::AssetBundle* bundle = GetBundle(bundleName, error);
-    if (!bundle) {
-        if (error) *error += " (asking for asset '" + std::string(assetName) + "')";
-        return {};
-    }
-    return bundle->LoadTextAsset(assetName, error);
-}
-
-eng::TextAsset& csAssetBundleManager::LoadTableAsset(std::string_view bundleName,
-                                                     std::string_view assetName) const {
-    std::string error;
-    eng::Ref<eng::TextAsset> asset = LoadTextAsset(bundleName, assetName, &error);
-    if (!asset) throw csTableError(error);
-    return *asset;
+    eng::AssetBundle* bundle = BundleFor(bundleName, assetName, error);
+    return bundle ? bundle->LoadTextAsset(assetName, error) : eng::Ref<eng::TextAsset>();
 }
 
 std::string csAssetBundleManager::ReadTableAsset(std::string_view bundleName,
                                                  std::string_view assetName) const {
     std::string error, text;
-    eng::AssetBundle* bundle = GetBundle(bundleName, &error);
-    if (!bundle) throw csTableError(error + " (asking for asset '" + std::string(assetName) + "')");
-    if (!bundle->ReadTextAsset(assetName, text, &error)) throw csTableError(error);
+    eng::AssetBundle* bundle = BundleFor(bundleName, assetName, &error);
+    if (!bundle || !bundle->ReadTextAsset(assetName, text, &error)) throw csTableError(error);
     return text;
 }
 

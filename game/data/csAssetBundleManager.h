@@ -62,9 +62,8 @@ public:
     eng::Ref<eng::TextAsset> LoadTextAsset(std::string_view bundleName, std::string_view assetName,
                                            std::string* error = nullptr) const;
 
-    // The same for the table loader: throws csTableError instead of none.
-    eng::TextAsset& LoadTableAsset(std::string_view bundleName, std::string_view assetName) const;
-    // Its text, read for the loader alone: the bundle keeps nothing of it.
+    // Its text, read for the table loader alone (the bundle keeps nothing of it): throws
+    // csTableError naming both instead of none.
     std::string ReadTableAsset(std::string_view bundleName, std::string_view assetName) const;
 
     BundleDic m_assetDic;
@@ -73,6 +72,9 @@ public:
     std::string m_strGongjiurl;  // notice page address, kept for the screens
 
 private:
+    // GetBundle, its error naming the asset asked for.
+    eng::AssetBundle* BundleFor(std::string_view bundleName, std::string_view assetName,
+                                std::string* error) const;
     eng::Task CoRefetchBundle(std::string name);
     std::set<std::string, std::less<>> m_setFetching;
 };

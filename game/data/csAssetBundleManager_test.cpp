@@ -60,11 +60,11 @@ TEST_F(csJsondatasTest, TextAssetsComeOutOfFiledBundlesByName) {
             std::string error;
             auto asset = store->LoadTextAsset(b, name, &error);
             ASSERT_TRUE(asset) << error;
-            EXPECT_EQ(asset.get(), &store->LoadTableAsset(b, name)) << "one object per asset";
+            EXPECT_EQ(asset.get(), store->LoadTextAsset(b, name).get()) << "one object per asset";
         }
     }
-    const eng::TextAsset& codes = store->LoadTableAsset(store->SCRIPTS, "popupcodes");
-    EXPECT_NO_THROW(csTablereader::ReadCryptTable("popupcodes", &codes));
+    const eng::Ref<eng::TextAsset> codes = store->LoadTextAsset(store->SCRIPTS, "popupcodes");
+    EXPECT_NO_THROW(csTablereader::ReadCryptTable("popupcodes", codes.get()));
 }
 
 TEST_F(csJsondatasTest, LookupsThatFindNothingAreErrorsNamingBundleAndAsset) {
@@ -84,7 +84,7 @@ TEST_F(csJsondatasTest, LookupsThatFindNothingAreErrorsNamingBundleAndAsset) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find(std::string("'") + c.asset + "'"), std::string::npos) << error;
         try {
-            store->LoadTableAsset(c.bundle, c.asset);
+            store->ReadTableAsset(c.bundle, c.asset);
             ADD_FAILURE() << c.bundle << "/" << c.asset << ": no error";
         } catch (const csTableError& e) {
             EXPECT_EQ(error, e.what());

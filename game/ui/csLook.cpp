@@ -196,28 +196,27 @@ eng::LookRole HostRole(const eng::GameObject& g) {
 bool BareFigure(const eng::Text& t) {
     bool digit = false;
     std::string shown = t.supportRichText() ? eng::StripRichTextTags(t.text()) : t.text();
+    // A unit in capitals or a place's ending ("PT", "DAY", "rd"); written close, "pt" too.
+    const auto unitWord = [](std::string_view w, bool close) {
+        bool capitals = !w.empty();
+        for (const char c : w) capitals = capitals && std::isupper(static_cast<unsigned char>(c));
+        return capitals || w == "st" || w == "nd" || w == "rd" || w == "th" || (close && w == "pt");
+    };
     // A unit after the figure ("120 PT", "3 DAY") says what it counts, not what it is of; nor does
     // a place's ending ("3 rd").
-    if (const std::size_t space = shown.rfind(' '); space != std::string::npos && shown.size() - space <= 4) {
-        const std::string_view after = std::string_view(shown).substr(space + 1);
-        bool unit = !after.empty();
-        for (const char c : after) unit = unit && std::isupper(static_cast<unsigned char>(c));
-        for (std::string_view ending : {"st", "nd", "rd", "th"}) unit = unit || after == ending;
-        if (unit) shown.resize(space);
-    }
+    if (const std::size_t space = shown.rfind(' ');
+        space != std::string::npos && shown.size() - space <= 4 &&
+        unitWord(std::string_view(shown).substr(space + 1), false))
+        shown.resize(space);
     // A unit or an ending written close ("120PT", "4000pt", "3th", its markup aside) likewise.
     std::size_t letters = 0;
     while (letters < shown.size() && letters < 3 &&
            std::isalpha(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
         ++letters;
     if (letters > 0 && letters < shown.size() &&
-        std::isdigit(static_cast<unsigned char>(shown[shown.size() - 1 - letters]))) {
-        const std::string_view close = std::string_view(shown).substr(shown.size() - letters);
-        bool unit = true;
-        for (const char c : close) unit = unit && std::isupper(static_cast<unsigned char>(c));
-        for (std::string_view word : {"pt", "st", "nd", "rd", "th"}) unit = unit || close == word;
-        if (unit) shown.resize(shown.size() - letters);
-    }
+        std::isdigit(static_cast<unsigned char>(shown[shown.size() - 1 - letters])) &&
+        unitWord(std::string_view(shown).substr(shown.size() - letters), true))
+        shown.resize(shown.size() - letters);
     // A count's "X" before its number ("X30") is the times sign the game writes.
     if (shown.size() > 1 && shown.front() == 'X') shown.erase(0, 1);
     for (const char c : shown) {

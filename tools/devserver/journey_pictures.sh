@@ -12,6 +12,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The name the journey gives its captain, as a person types one, is the person's word.
 check_args=(--sources "$here/../../game" --typed Nova7 --known-file "$here/pictures_expected.txt")
+# The count of screens a summary line ("journey: N of M screens, ...") says were reached.
+screens_of() { sed -n 's/^journey: \([0-9]*\) of .*/\1/p' <<<"$1"; }
 
 if [ "${1:-}" = --check ]; then
   parts=$2 dir=$3
@@ -23,7 +25,7 @@ if [ "${1:-}" = --check ]; then
   summary=$(sort -u "$dir"/[0-9]*.summary)
   [ "$(wc -l <<<"$summary")" = 1 ] || { echo "the parts' journeys went otherwise:"; echo "$summary"; exit 1; }
   echo "$summary"
-  screens=$(sed -n 's/^journey: \([0-9]*\) of .*/\1/p' <<<"$summary")
+  screens=$(screens_of "$summary")
   python3 "$here/check_pictures.py" "${folders[@]}" "$screens" "${check_args[@]}"
   exit
 fi
@@ -46,7 +48,7 @@ status=$?
 echo "$out" | grep -E '^(journey|screenshots|failure)'
 [ $status -eq 0 ] || { echo "the journey ended with status $status"; exit 1; }
 summary=$(echo "$out" | grep '^journey: ')
-screens=$(sed -n 's/^journey: \([0-9]*\) of .*/\1/p' <<<"$summary")
+screens=$(screens_of "$summary")
 [ -n "$screens" ] || { echo "no summary line"; exit 1; }
 if [ ${#part[@]} -gt 0 ]; then
   # A part wrote its share: none when the share is lost.
