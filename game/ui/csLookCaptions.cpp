@@ -246,6 +246,8 @@ constexpr Row kRows[] = {
     {"Sortnumber", "By number"},
     {"Sortlevel", "By level"},
     {"Sorttier", "By grade"},
+    {"Partslist/Sorttier", "By tier"},  // a part's icon and detail call the figure its tier
+    {"Partsdroplist/Sorttier", "By tier"},
     {"Sortelemental", "By element"},
     {"Sortstar", "By stars"},
     {"Sortrank", "By rank"},

@@ -35,6 +35,8 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
         {{"Statuspos", "SpaceshipStatus(Clone)", "Status5"}, false, "Dash cool time"},  // a ship's panel
         {{"Content", "Status", "Status2"}, false, "HP"},                                // a striker's
         {{"Anything", "Exit"}, false, "Back"},
+        {{"Partslist(Clone)", "Sorttier"}, false, "By tier"},  // as the parts' icons name the figure
+        {{"Operatorlist(Clone)", "Sorttier"}, false, "By grade"},
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, true, "empty"},
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, false, ""},
         {{"Nowhere", "Unnamed7"}, false, ""},
