@@ -150,7 +150,12 @@ void csGameManager::FixedUpdate() {
         ShowWavetime();
         if (m_fWavetime > 0.f) {
             if (eng::Slider* s = m_sldWaving.get()) s->SetValue(s->value() + m_fWavesliderspeed * dt);
-        } else if (!ISPVPGAME() && !(mode && mode->ISBOSSWAVE())) {
+        } else if (ISPVPGAME()) {
+            // A clock stopped at 0 with nothing after it would leave the fight running for ever:
+            // as in the abyss, each step takes the time-out's share of every ship until a side is
+            // out and the battle ends.
+            if (mode) mode->Timeoutdamage();
+        } else if (!(mode && mode->ISBOSSWAVE())) {
             if (ISABYSSGAME()) {
                 if (mode) mode->Timeoutdamage();
             } else if (mode && mode->ISFEVERWAVE()) {

@@ -304,7 +304,7 @@ TEST_F(csGameManagerClockTest, ATimedWaveIsAFeverWaveClearedByTimeOverOnce) {
 }
 
 TEST_F(csGameManagerClockTest,
-       BossWavesWarpsTheTutorialDecoysAndDebrisWarsStopTheClockAbyssRepeatsTimeOutDamage) {
+       BossWavesWarpsTheTutorialDecoysAndDebrisWarsStopTheClockAbyssAndPvpRepeatTimeOutDamage) {
     Hero();
     gm->m_fWavetime = 0.f;
     mode->bosswave = true;
@@ -325,11 +325,18 @@ TEST_F(csGameManagerClockTest,
     EXPECT_EQ(gm->m_fWavetime, 5.f);
     gm->m_bWarpmove = false;
 
-    mode->m_iBattletype = 7;
-    gm->m_fWavetime = 0.f;
-    Frames(4);
-    EXPECT_EQ(mode->timeoutdamages, 4);
-    EXPECT_TRUE(gm->ISGAMING());
+    // Once the clock is out the time-out damage comes every step, until the mode ends the battle;
+    // the clock's end itself neither fails nor clears anything.
+    int32_t expected = 0;
+    for (int32_t type : {7, 4, 5}) {
+        mode->m_iBattletype = type;
+        gm->m_fWavetime = 0.f;
+        Frames(4);
+        expected += 4;
+        EXPECT_EQ(mode->timeoutdamages, expected) << type;
+        EXPECT_TRUE(gm->ISGAMING()) << type;
+    }
+    EXPECT_EQ(mode->missionfails + mode->timeoverclears, 0);
 }
 
 }  // namespace

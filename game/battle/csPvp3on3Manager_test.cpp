@@ -284,6 +284,39 @@ TEST_F(csPvp3on3ManagerTest, TheCentreIsTheMidpointOfTheLivingShipsAndTheClockSp
     EXPECT_DOUBLE_EQ(mode->m_Myheroes[0]->HP(), before);
 }
 
+// A fight whose clock runs out ends when the time-out's tenths have emptied one side: the end is
+// reported once, with the hulls left, and the result screen opens.
+TEST_F(csPvp3on3ManagerTest, AFightWhoseClockRunsOutEndsWhenTheTimeOutEmptiesASide) {
+    struct Case {
+        const char* name;
+        double mine, theirs;  // hull left on each ship, of its total
+        bool iout;
+    };
+    size_t reports = 0;
+    for (const Case& c : {Case{"theirs weaker", 0.9, 0.3, false}, Case{"mine weaker", 0.2, 0.8, true}}) {
+        SCOPED_TRACE(c.name);
+        shown = {};
+        Script(Z::ZGS_PVP3ON3_END, {EndSucc(c.iout ? 0 : 1)});
+        Start(Teams());
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->ISGAMETIMING(); }, 300));
+        for (const auto& ship : mode->m_Myheroes) ship->HP(c.mine * ship->TOTALHP());
+        for (const auto& ship : mode->m_Enemyheroes) ship->HP(c.theirs * ship->TOTALHP());
+        battle->m_fWavetime = 0.05f;
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return shown.messages > 0; }, 600));
+        const auto sent = Sent(Z::ZGS_PVP3ON3_END);
+        ASSERT_EQ(sent.size(), reports + 1);
+        EXPECT_EQ(Field(sent[reports], 8) == 0, c.iout);    // my HP
+        EXPECT_EQ(Field(sent[reports], 16) == 0, !c.iout);  // enemy HP
+        EXPECT_GT(Field(sent[reports], 8) + Field(sent[reports], 16), 0) << "the clock stops with the end";
+        ++reports;
+        EXPECT_EQ(shown.messages, 1);
+        EXPECT_EQ(shown.won, !c.iout);
+        step.Step(2);
+    }
+}
+
 TEST_F(csPvp3on3ManagerTest, LeavingFromTheSettingsPanelReportsThenGoesBackWithoutAResult) {
     Script(Z::ZGS_PVP3ON3_END, {EndSucc(1)});
     Start(Teams(), 2);

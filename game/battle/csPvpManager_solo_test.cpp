@@ -325,6 +325,38 @@ TEST_F(csPvpManagerSoloTest, TheClockTakesATenthOfEachShipsHullAndTheCentreFollo
     EXPECT_FLOAT_EQ(mode->GetCenterpos().z, 0.f);
 }
 
+// A fight whose clock runs out is not left standing: each step takes a tenth of each ship's hull
+// until the first ship is down, and that decides the battle, which is reported and shown.
+TEST_F(csPvpManagerSoloTest, AFightWhoseClockRunsOutEndsWithTheFirstShipTheTimeOutBringsDown) {
+    struct Case {
+        const char* name;
+        double mine, theirs;  // hull left, of the total
+        int32_t win;
+    };
+    int32_t key = 500;
+    size_t sent = 0;
+    for (const Case& c : {Case{"opponent weaker", 1.0, 0.35, 1}, Case{"player weaker", 0.25, 1.0, 0}}) {
+        SCOPED_TRACE(c.name);
+        Script(Z::ZGS_WAR_INVASION_RESULT, {ResultSucc(0, 7000)});
+        Start(++key);
+        csHero* mine = battle->HERO();
+        csHero* theirs = Enemy();
+        ASSERT_TRUE(battle->ISGAMETIMING());
+        mine->HP(c.mine * mine->TOTALHP());
+        theirs->HP(c.theirs * theirs->TOTALHP());
+        battle->m_fWavetime = 0.05f;
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->m_objInvasionclear.get() != nullptr; }, 400));
+        const auto reports = Sent(Z::ZGS_WAR_INVASION_RESULT);
+        ASSERT_EQ(reports.size(), sent + 1);
+        EXPECT_EQ(Field(reports[sent++], 24), c.win);
+        EXPECT_EQ(battle->m_objInvasionclear->GetComponent<csInvasionclear>()->m_iWin, c.win);
+        EXPECT_FALSE((c.win ? mine : theirs)->DEAD()) << "the clock stops with the decision";
+        eng::DestroyImmediate(battle->m_objInvasionclear.get());
+        battle->m_objInvasionclear = nullptr;
+    }
+}
+
 TEST_F(csPvpManagerSoloTest, TheTeamFetchSetsTheBattleUpOnlyWhenTheListEnds) {
     struct Case {
         const char* name;
