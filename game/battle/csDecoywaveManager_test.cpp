@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleStepTest.h"
@@ -479,6 +480,21 @@ TEST_F(csDecoywaveManagerTest, TheEndFlagOfABossWaveOpensTheClearedResult) {
     EXPECT_TRUE(layer->ISMISSIONCOMPLETE());
     EXPECT_FALSE(gm->ISWARPMOVE());  // no next wave after the end
     EXPECT_EQ(eng::Time::timeScale, 1.f);
+}
+
+// A battle flown at double speed goes on at it after its end's boss crash set the clock back.
+TEST_F(csDecoywaveManagerTest, TheEndsBossCrashLeavesADoubleSpeedBattleAtDoubleSpeed) {
+    ScriptReport({}, {{7, 40}}, 1, 0);
+    eng::PlayerPrefs::SetInt("31_ISSPEEDUP", 1);
+    eng::Time::timeScale = 2.f;
+    csHero* decoy = Hero();
+    gm->m_Decoyhero = decoy;
+    gm->HERO(nullptr);
+    Running(Wave("wave509", 2), {TL(1, kBoss, 1, 1)});
+    EXPECT_TRUE(Kill(kBoss, 1));
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !layer->results.empty(); }, 2000));
+    EXPECT_EQ(eng::Time::timeScale, 2.f);
 }
 
 TEST_F(csDecoywaveManagerTest, AFallenFleetOpensTheResultWithTheTalliesSoFar) {

@@ -194,6 +194,7 @@ eng::Task csDecoywaveManager::CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC
     if (gm) gm->ShowBossCrash();
     co_await eng::WaitSeconds(1.2f);
     eng::Time::timeScale = 1.f;
+    if ((gm = GM())) gm->KeepDoubleSpeed();
     if (user)
         eng::Device::Analytics().LogEvent(eng::Format("DECOYCLEAR_{0}", m_iMission),
                                           {{"item_id", std::to_string(user->m_iUserindex)},

@@ -701,6 +701,15 @@ public:
     void OnClicked2xspeed();
     // The double-speed button says whether the battle runs at double speed.
     void ShowSpeedState();
+    // Double speed is on while the user's key holds 1, outside PvP (where the toggle always
+    // writes it off).
+    bool ISDOUBLESPEED() const;
+    // What the battle's clock runs at when nothing slows or pauses it: 2 at double speed, else 1.
+    float PLAYSPEED() const { return ISDOUBLESPEED() ? 2.f : 1.f; }
+    // After something set the clock back to normal speed (the battle's set-up, the lobby's
+    // refresh as the settings close, the end of a boss crash), a live battle at double speed goes
+    // on at it; a paused or slowed clock is left alone.
+    void KeepDoubleSpeed();
     // The auto-mode info button: the auto-repeat panel shows, the operator figure and the
     // right-hand HUD make way for it.
     void OnClickedShowAutomodeinfo();

@@ -196,6 +196,8 @@ eng::Task csGameManager::CoBossCrash() {
     // it started from (a camera shrunk to nothing would place everything at infinity).
     const eng::Camera* start = eng::Camera::main();
     const float floor = start ? start->orthographicSize() * 0.25f : 0.f;
+    // The clock comes back to the battle's own pace, double speed included.
+    const float pace = PLAYSPEED();
     for (;;) {
         csWaveManager* mode = MODEMANAGER();
         const int32_t type = BATTLETYPE();
@@ -211,7 +213,7 @@ eng::Task csGameManager::CoBossCrash() {
             }
             cam->SetOrthographicSize(std::max(floor, cam->orthographicSize() * (1.f - 1.1f * dt)));
         }
-        eng::Time::timeScale = std::min(eng::Time::timeScale + dt, 1.f);
+        eng::Time::timeScale = std::min(eng::Time::timeScale + dt, pace);
         co_await eng::NextFrame();
     }
 }

@@ -17,6 +17,7 @@
 #include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csSingleui.h"
 #include "game/protocol/chsProtocol.h"
+#include "game/state/csIngameSettingState.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csAutomodeclock.h"
 
@@ -25,6 +26,11 @@ constexpr eng::Color kCooling{0.5f, 0.5f, 0.5f, 1.f};
 constexpr eng::Color kReady{1.f, 1.f, 1.f, 1.f};
 
 eng::GameObject* Child(eng::GameObject* obj, int i) { return obj ? obj->GetChild(i) : nullptr; }
+
+std::string SpeedupKey() {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    return std::to_string(user ? user->m_iUserindex : 0) + "_ISSPEEDUP";
+}
 
 eng::Image* ImageAt(eng::GameObject* obj) { return obj ? obj->GetComponent<eng::Image>() : nullptr; }
 
@@ -236,20 +242,30 @@ eng::Task csGameManager::CoStrikerCooltime() {
 }
 
 void csGameManager::OnClicked2xspeed() {
-    const csUserManager* user = csUserManager::INSTANCE.get();
-    const std::string key = std::to_string(user ? user->m_iUserindex : 0) + "_ISSPEEDUP";
+    const std::string key = SpeedupKey();
     const bool on = eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
     const bool now = !on && !ISPVPGAME();
     eng::PlayerPrefs::SetInt(key, now ? 1 : 0);
-    // Nothing else in the battle reads the key back into the clock: a toggle that only wrote it
-    // would leave the button doing nothing, so the toggle doubles the speed itself.
+    // A toggle that only wrote the key would leave the button doing nothing: the key is the
+    // battle's pace, which the toggle applies at once and the battle keeps (KeepDoubleSpeed).
     eng::Time::timeScale = now ? 2.f : 1.f;
     ShowSpeedState();
 }
 
+bool csGameManager::ISDOUBLESPEED() const {
+    const std::string key = SpeedupKey();
+    return !ISPVPGAME() && eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
+}
+
+void csGameManager::KeepDoubleSpeed() {
+    if (ISGAMING() && !csIngameSettingState::m_bIngameSettingview && eng::Time::timeScale == 1.f &&
+        ISDOUBLESPEED())
+        eng::Time::timeScale = 2.f;
+}
+
 void csGameManager::ShowSpeedState() {
     if (eng::Text* label = m_str2xspeed.get())
-        label->SetText(csIngameSetting::StateWords("Double speed", eng::Time::timeScale > 1.f));
+        label->SetText(csIngameSetting::StateWords("Double speed", ISDOUBLESPEED()));
 }
 
 void csGameManager::OnClickedShowAutomodeinfo() {

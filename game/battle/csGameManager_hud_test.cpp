@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleStepTest.h"
@@ -42,6 +46,78 @@ TEST_F(csGameManagerHudTest, DoubleSpeedTogglesTheKeyAndTheTimeScaleAndIsAlwaysO
     EXPECT_EQ(eng::PlayerPrefs::GetInt("5_ISSPEEDUP"), 0);
     EXPECT_EQ(eng::Time::timeScale, 1.f);
     EXPECT_EQ(gm->m_str2xspeed->text(), "Double speed: off");
+}
+
+// The lobby as its refresh leaves the clock: back at normal speed.
+class NormalSpeedLobby : public testkit::StubNavigator {
+public:
+    void RefreshMainlobby(int32_t mode) override {
+        eng::Time::timeScale = 1.f;
+        StubNavigator::RefreshMainlobby(mode);
+    }
+};
+
+// Double speed is the battle's pace while its key is on: what sets the clock back to normal speed
+// in a running battle (its set-up, the settings panel closing through the lobby's refresh, the end
+// of a boss crash) leaves it at double speed, and the button says so; never in PvP, never over a
+// paused clock.
+TEST_F(csGameManagerHudTest, DoubleSpeedOutlivesEveryResetToNormalSpeedWhileItsKeyIsOn) {
+    Hero();
+    gm->m_str2xspeed = eng::GameObject::CreateUI("Label")->AddComponent<eng::Text>();
+    gm->m_btnOption = eng::GameObject::CreateUI("Option");
+    NormalSpeedLobby lobby;
+    lobby.ingame = navigator.ingame;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> types;  // a boss crash is a mission's or a decoy battle's
+        std::function<void()> reset;
+    };
+    const Case cases[] = {
+        {"the battle's set-up", {1, 4}, [&] { gm->RefreshGamemode(false); }},
+        {"the settings closed",
+         {1, 4},
+         [&] {
+             gm->OnClickedSetting();
+             csIngameSetting* panel = nullptr;
+             for (int i = 0; i < canvas->childCount() && !panel; ++i)
+                 panel = canvas->GetChild(i)->GetComponent<csIngameSetting>();
+             ASSERT_NE(panel, nullptr);
+             EXPECT_EQ(eng::Time::timeScale, 0.f);
+             gm->KeepDoubleSpeed();
+             EXPECT_EQ(eng::Time::timeScale, 0.f) << "a paused battle stays paused";
+             panel->OnClickExit();
+             Frames();
+         }},
+        {"the boss crash",
+         {1, 3},
+         [&] {
+             mode->completedisplay = true;
+             eng::Time::timeScale = 0.1f;
+             gm->ShowBossCrash();
+             RunFor(3.f);
+             mode->completedisplay = false;
+             Frames();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int32_t type : c.types) {
+            SCOPED_TRACE(std::string(c.name) + " in battle type " + std::to_string(type));
+            mode->m_iBattletype = type;
+            eng::PlayerPrefs::SetInt("5_ISSPEEDUP", 1);  // as the start screen leaves it
+            eng::Time::timeScale = 1.f;
+            c.reset();
+            const bool doubled = type != 4;
+            EXPECT_EQ(eng::Time::timeScale, doubled ? 2.f : 1.f);
+            gm->ShowSpeedState();
+            EXPECT_EQ(gm->m_str2xspeed->text(), doubled ? "Double speed: on" : "Double speed: off");
+            // Off, the same resets leave normal speed.
+            eng::PlayerPrefs::SetInt("5_ISSPEEDUP", 0);
+            eng::Time::timeScale = 1.f;
+            c.reset();
+            EXPECT_EQ(eng::Time::timeScale, 1.f);
+        }
+    }
+    csNavigator::CURRENT = &navigator;
 }
 
 TEST_F(csGameManagerHudTest, TheSettingsButtonPausesTheBattleAndTheBackKeyOpensItOutsidePvpSoloAndTutorial) {

@@ -415,6 +415,7 @@ void csGameManager::RefreshGamemode(bool restartskillchecks) {
         if (csHero* hero = m_lpHero.get()) hero->EndMov(true);
         StartWarpWalk();
     }
+    KeepDoubleSpeed();
     ShowSpeedState();
     m_bFixedpad = eng::PlayerPrefs::GetBool("ISDPADPOS", false);
     if (m_bFixedpad)

@@ -212,8 +212,10 @@ void csIngameSetting::OnClickExit() {
     m_bIngameSettingview = false;
     m_bOpened = false;
     if (csGameManager* gm = csGameManager::INSTANCE.get()) gm->RefreshGamemode(true);
-    // The lobby's refresh is what sets the time scale back to 1.
+    // The lobby's refresh is what sets the time scale back to 1; a battle at double speed goes on
+    // at it.
     if (csNavigator* nav = csNavigator::CURRENT) nav->RefreshMainlobby(0);
+    if (csGameManager* gm = csGameManager::INSTANCE.get()) gm->KeepDoubleSpeed();
     OnClickedExit();
     if (!m_bIseconomy) return;
     if (csEconomyback* overlay = m_Economyback.get()) {

@@ -167,6 +167,7 @@ eng::TaskOf<bool> csWaveManager::CoApplyMissionClear(ZGS_COMPLETE_WAVE_SUCC_U re
         gm->ShowBossCrash();
         co_await eng::WaitSeconds(1.2f);
         eng::Time::timeScale = 1.f;
+        if ((gm = csGameManager::INSTANCE.get())) gm->KeepDoubleSpeed();
     }
     if (gm) gm->HideRedzone();
     bool isstorymission = false;

@@ -690,6 +690,25 @@ TEST_F(csWaveManagerFlowTest, MissionsFlownOnAutoPilotFeedTheAutorepeatRun) {
     EXPECT_EQ(panel->calls, std::vector<std::string>{"stop"});
 }
 
+// The boss crash slows the clock and sets it back to normal speed: a mission flown at double speed
+// goes on at it.
+TEST_F(csWaveManagerFlowTest, TheBossCrashLeavesADoubleSpeedMissionAtDoubleSpeed) {
+    mode->m_iMission = 11;
+    mode->m_iWaveindex = 3;
+    um->m_iMylastmission = {11, 0, 0};
+    mode->m_lpCurwavefile = std::make_shared<jsWavefile>();
+    mode->m_lpCurwavefile->FILENAME = "wave1103";
+    mode->m_lpCurwavefile->BOSSWAVECHECK = 1;
+    battle->m_bGaming = true;
+    eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_ISSPEEDUP", 1);
+    eng::Time::timeScale = 2.f;
+    Script(Z::ZGS_COMPLETE_WAVE, {WaveSucc(1, 350, 1350, 120, 620)});
+    ASSERT_TRUE(Clear(3, true));
+    EXPECT_NE(ResultScreen(), nullptr);
+    EXPECT_EQ(eng::Time::timeScale, 2.f);
+    eng::Time::timeScale = 1.f;
+}
+
 TEST_F(csWaveManagerFlowTest, BattleEndedWithoutAClearTouchesNoProgress) {
     mode->m_iMission = 11;
     mode->m_iWaveindex = 0;
