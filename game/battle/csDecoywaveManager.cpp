@@ -123,7 +123,11 @@ eng::TaskOf<csReplyAnswer> csDecoywaveManager::CoCallDecoy(csDecoysender send, c
 eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecenterindex, int32_t myteamindex,
                                              int32_t mosungkey) {
     csLoadingManager* loading = csLoadingManager::INSTANCE.get();
-    if (loading) loading->ShowLoadingView();
+    if (loading) {
+        eng::Transform* parent = transform()->parent();
+        eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
+        loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
+    }
     co_await eng::NextFrame();
     eng::TaskOf<csReplyAnswer> sent = CoCallDecoy(
         [=](csNetworkManager& net) {

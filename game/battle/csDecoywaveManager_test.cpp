@@ -17,6 +17,7 @@
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsDecoy.h"
+#include "game/ui/csLoadingManager.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
@@ -438,6 +439,28 @@ TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     layer->WarpComplete();
     EXPECT_EQ(layer->WAVEFILENAME(), "wave502");
     EXPECT_TRUE(gm->ISGAMETIMING());
+}
+
+// The start's busy overlay is asked for on the battle's own canvas, where it stands when no
+// scene canvas is live, and goes with the reply.
+TEST_F(csDecoywaveManagerTest, TheStartsBusyOverlayIsAskedForOnTheBattlesCanvas) {
+    auto* loading = eng::GameObject::Create("Loading")->AddComponent<csLoadingManager>();
+    eng::GameObject* root = eng::GameObject::Create("Battleroot");
+    eng::GameObject* battlecanvas = eng::GameObject::CreateUI("Canvas", root);
+    layer->gameObject()->SetParent(root, false);
+    const eng::Ref<eng::GameObject> scene = navigator.ingame;
+    navigator.ingame = nullptr;  // no scene canvas
+    DecoyTable(5, 10);
+    ScriptStart(5, 1, 88);
+    layer->StartMission(12, 34, 5, 56);
+    const eng::GameObject* overlay = loading->m_objLoadingview.get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->parent(), battlecanvas);
+    navigator.ingame = scene;
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return layer->startwhenloaded > 0; }, 200));
+    step.Step(2);
+    EXPECT_EQ(loading->m_objLoadingview.get(), nullptr);
 }
 
 TEST_F(csDecoywaveManagerTest, AReportWithoutGoldLeavesTheLobbysGoldAlone) {

@@ -13,9 +13,9 @@ void csLoadingManager::Awake() {
     m_pfLoadingview = eng::Resources::Load<eng::ObjectTemplate>(kTemplate);
 }
 
-eng::GameObject* csLoadingManager::ShowLoadingView(eng::Transform*) {
+eng::GameObject* csLoadingManager::ShowLoadingView(eng::Transform* parent) {
     eng::GameObject* canvas = csUIView::SceneCanvas();
-    if (!canvas) canvas = gameObject()->parent();
+    if (!canvas) canvas = parent ? parent->gameObject() : gameObject()->parent();
     eng::GameObject* overlay = m_objLoadingview.get();
     if (!overlay) {
         // Gone with its scene, or never shown: start counting afresh.

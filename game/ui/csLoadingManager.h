@@ -23,8 +23,8 @@ public:
 
     void Awake() override;
 
-    // The parent is not used: the overlay goes under the active scene canvas
-    // (or this object's parent when there is none), on top.
+    // The overlay goes under the active scene canvas, on top; only when there is
+    // none does it go under the parent asked for (else this object's parent).
     eng::GameObject* ShowLoadingView(eng::Transform* parent = nullptr);
     // Removes the overlay once the last show has been matched; an unmatched
     // hide does nothing.
