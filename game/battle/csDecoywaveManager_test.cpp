@@ -160,6 +160,18 @@ protected:
                                                                                     {0, 0, 2, 0}, finish);
                 })});
     }
+    static PacketEntry Rewards(std::vector<ZGS_MYITEM> drops) {
+        return Reply(Z::ZGS_COMPLETE_DECOY_U, [&](proto::Writer& w) {
+            return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOY_U(w, static_cast<int32_t>(drops.size()),
+                                                                   drops, 0, {}, 0, {}, 0, {});
+        });
+    }
+    static PacketEntry WaveSucc(int32_t clear, int32_t finish) {
+        return Reply(Z::ZGS_COMPLETE_DECOYWAVE_SUCC_U, [&](proto::Writer& w) {
+            return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOYWAVE_SUCC_U(w, clear, 6, 0, 0, {0, 0, 2, 0},
+                                                                            finish);
+        });
+    }
     ZGS_COMPLETE_DECOYWAVE Report(size_t i) const {
         ZGS_COMPLETE_DECOYWAVE rec;
         const auto sent = Sent(Z::ZGS_COMPLETE_DECOYWAVE);
@@ -439,6 +451,28 @@ TEST_F(csDecoywaveManagerTest, TheWaveReportBooksRewardsAndWarpsToTheNextWave) {
     layer->WarpComplete();
     EXPECT_EQ(layer->WAVEFILENAME(), "wave502");
     EXPECT_TRUE(gm->ISGAMETIMING());
+}
+
+// The first success reply of a wave report is its answer: the walk of the batch ends there, so
+// a second success neither moves the battle a second wave on nor ends it, and what follows is not
+// booked for the battle.
+TEST_F(csDecoywaveManagerTest, TheFirstSuccessReplyOfAReportEndsTheWalkOfItsBatch) {
+    Script(Z::ZGS_COMPLETE_DECOYWAVE,
+           {Rewards({{16, 2}}), WaveSucc(0, 0), Rewards({{17, 4}}), WaveSucc(1, 0)});
+    layer->m_iWaveindex = 1;
+    layer->m_iTotalwavecount = 3;
+    layer->m_arrWavefiles = {Wave("wave501"), Wave("wave502"), Wave("wave503")};
+    Running(layer->m_arrWavefiles[0], {TL(1, kMon, 1, 0)});
+    Kill(kMon, 1);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return gm->ISWARPMOVE(); }, 200));
+    step.Step(300);
+    EXPECT_EQ(layer->m_lpNextwavefile->FILENAME, "wave502");
+    EXPECT_EQ(layer->m_iWaveindex, 2);
+    EXPECT_TRUE(layer->results.empty());
+    EXPECT_FALSE(layer->ISMISSIONCOMPLETE());
+    EXPECT_EQ(layer->m_hashDroprewards.size(), 1u);
+    EXPECT_EQ(layer->m_hashDroprewards.at(16), (std::pair<int32_t, int32_t>{16, 2}));
 }
 
 // The start's busy overlay is asked for on the battle's own canvas, where it stands when no

@@ -139,8 +139,11 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
         } else if (const auto* rec = reply.As<ZGS_COMPLETE_DECOY_U>()) {
             BookDecoyRewards(*rec, kill.m_vecPosition, gold, goldbefore);
         } else if (const auto* rec = reply.As<ZGS_COMPLETE_DECOYWAVE_SUCC_U>()) {
+            // The first success is the wave's answer and ends the walk: a second one would warp
+            // or end the battle twice.
             eng::Task apply = CoApplyDecoywaveResult(*rec, gold);
             co_await apply;
+            break;
         }
     }
 }
