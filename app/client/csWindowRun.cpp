@@ -87,8 +87,9 @@ WindowRunResult RunInWindow(const std::function<bool()>& afterFrame, long frames
         }
         drawAndSave(true);
         backend.Present();
-        // The display's vertical sync paces the frames; where presenting does not wait for it
-        // (no sync, a hidden window, a faster display), the game's frame rate caps them.
+        // The game's frame-rate target paces a person's frames: the game turns the display's
+        // vertical sync off, and where it is on (or a display is faster) this caps them all the
+        // same. The wait sleeps: a frame never spins a core.
         const int rate = eng::Application::targetFrameRate > 0 ? eng::Application::targetFrameRate : 60;
         next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         const auto after = Clock::now();

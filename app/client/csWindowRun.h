@@ -1,8 +1,8 @@
 #pragma once
 // The client's frame loop in a window (--window): the engine ticks by the
-// wall clock, the display paces the frames, and the run's steps go on as
-// headless. Once the steps end, the window stays open for the person
-// watching until it is closed.
+// wall clock, the game's frame-rate target paces the frames (the game's own
+// vertical sync setting is followed), and the run's steps go on as headless. Once the steps end, the window
+// stays open for the person watching until it is closed.
 
 #include <atomic>
 #include <functional>

@@ -89,6 +89,7 @@ void Application::Reset() {
     a.pause.clear();
     a.quit.clear();
     targetFrameRate = 60;
+    vSyncCount = 1;
 }
 
 }  // namespace eng

@@ -23,6 +23,9 @@ public:
 
     // Setting the game writes; the windowed app paces to it (<= 0: 60).
     static inline int targetFrameRate = 60;
+    // Setting the game writes: how many display refreshes a shown frame waits for; 0 waits for
+    // none (vertical sync off) and leaves the pace to targetFrameRate. The window follows it.
+    static inline int vSyncCount = 1;
 
     static int AddFocusHook(std::function<void(bool)> fn);
     static int AddPauseHook(std::function<void(bool)> fn);

@@ -5,6 +5,7 @@
 namespace eng {
 
 void LocalAdverts::Initialize(std::function<void(const std::string&)> done) {
+    ++m_initializations;
     Debug::Log("Adverts initialised (local)");
     PostIfAlive([done = std::move(done)] {
         if (done) done("local: ready");

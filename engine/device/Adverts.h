@@ -54,6 +54,7 @@ public:
         m_showError = std::move(error);
     }
 
+    int Initializations() const { return m_initializations; }
     int Loads() const { return m_loads; }
     int Shows() const { return m_shows; }
     const std::string& LastUnitId() const { return m_unitId; }
@@ -66,6 +67,7 @@ private:
     AdReward m_reward{"reward", 1.0};
     std::string m_showError;
     std::string m_unitId;
+    int m_initializations = 0;
     int m_loads = 0;
     int m_shows = 0;
     int m_loadSerial = 0;

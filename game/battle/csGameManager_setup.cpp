@@ -66,6 +66,7 @@ void Warm(std::string_view path) { Warm(eng::Resources::Load<eng::ObjectTemplate
 
 void csGameManager::InitCreation() {
     eng::Screen::sleepTimeout = -1;
+    eng::Application::vSyncCount = 0;
     eng::Application::targetFrameRate = 60;
     // A row without a positive clock keeps the default: a zero clock would end every wave at once.
     if (const csJsondatas* data = csJsondatas::INSTANCE.get();

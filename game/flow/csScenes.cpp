@@ -10,6 +10,7 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -197,6 +198,9 @@ void BuildLoading() {
     eng::GameObject* logout = title.Button("btnLogout", &csUserManagerFlow::OnClickedLogout)->gameObject();
     logout->SetActive(false);
     user->m_btnLogout = logout;
+    // The age-rating marks; the first frame gives the first its picture and hides both.
+    user->m_img19gum1 = title.Image("img19gum1");
+    user->m_img19gum2 = title.Image("img19gum2");
     BuildSignIn(title, user);
     BuildServerchoice(title, user);
     // The inquiry form the title's settings button shows (none until the community templates are

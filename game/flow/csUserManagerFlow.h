@@ -56,6 +56,11 @@ public:
     // The player's account on each server (SERVERINFO_SUCC_U2 rows), by server index.
     std::map<int32_t, ACS_ACCOUNT> m_hashAccounts;
 
+    // Creation: the social service's set-up, then the state's own (frame rate, chat client), then
+    // the advert service's, once per process.
+    void Awake() override;
+    inline static bool m_bAdvertsInitialised = false;
+
     // The title scene runs the boot on its first frame; elsewhere the user manager stays idle.
     bool m_bBootOnStart = false;
     void Start() override;
@@ -121,6 +126,9 @@ public:
     eng::Ref<eng::GameObject> m_objCustomerQuestion;
     eng::Ref<eng::GameObject> m_uiCanvas;
     eng::Ref<eng::Image> m_imgTitle;
+    // The age-rating marks of the title, hidden from the first frame on.
+    eng::Ref<eng::Image> m_img19gum1;
+    eng::Ref<eng::Image> m_img19gum2;
     // The server and region buttons of the title; the screens they show live beside them.
     eng::Ref<eng::GameObject> m_btnServerselect;
     eng::Ref<eng::GameObject> m_btnRegionselect;
@@ -202,7 +210,9 @@ public:
     void RegisterRewardedAdHandlers();
     void OnRewardedAdOpenFailed(const std::string& error);
 
-    // Platform callbacks.
+    // Platform callbacks. The social service is initialised with both when the object is made
+    // (its app activation alone when it is initialised already).
+    void InitSocial();
     void OnSocialInitComplete(bool initialised);
     void OnHideApp(bool shown);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
+#include "engine/device/Adverts.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/device/SystemInfo.h"
@@ -20,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/csUnitStandins.h"
 #include "game/data/csAccessList.h"
@@ -108,6 +110,16 @@ std::string csUserManagerFlow::Storagebase() {
 
 std::string csUserManagerFlow::Assetbase() { return Storagebase() + "AndroidEng/real/"; }
 
+void csUserManagerFlow::Awake() {
+    InitSocial();
+    csUserManager::Awake();
+    if (!m_bAdvertsInitialised) {
+        m_bAdvertsInitialised = true;
+        eng::Device::Adverts().Initialize(
+            [](const std::string& status) { eng::Debug::Log("Adverts initialised: " + status); });
+    }
+}
+
 void csUserManagerFlow::Start() {
     if (!m_bBootOnStart) return;
     // The screens that offer an advert find one held from the start.
@@ -123,6 +135,11 @@ void csUserManagerFlow::Start() {
     if (eng::GameObject* canvas = m_uiCanvas.get())
         if (eng::Animation* ani = canvas->GetComponent<eng::Animation>()) ani->Play("Ani_Title_In");
     StartCoroutine(CoStartLogin(), "CoStartLogin");
+    // The age-rating marks: the first holds its picture, neither shows.
+    if (eng::Image* mark = m_img19gum1.get())
+        mark->SetSprite(eng::Resources::Load<eng::Sprite>("Images/UI/Loading/caution15"));
+    for (eng::Image* mark : {m_img19gum1.get(), m_img19gum2.get()})
+        if (mark != nullptr) mark->gameObject()->SetActive(false);
 }
 
 void csUserManagerFlow::ChooseServer() {

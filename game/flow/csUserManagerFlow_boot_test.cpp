@@ -13,14 +13,18 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/net/Download.h"
 #include "engine/prefs/AppData.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/data/csJsondatas.h"
 #include "game/flow/csScenes.h"
@@ -347,6 +351,60 @@ TEST_F(csUserManagerBootTest, BootsFromThePackedListToTheStartButton) {
     EXPECT_EQ(steps, wantSteps);
     ASSERT_TRUE(RunUntil([&] { return user->m_bBootDone; }));
     EXPECT_TRUE(devices.Analytics().Logged("LOADINGSCENE_1_5"));
+}
+
+TEST_F(csUserManagerBootTest, TheTitleRunsAtSixtyWithoutVerticalSyncAndHidesTheAgeMarks) {
+    eng::Application::vSyncCount = 1;
+    eng::Application::targetFrameRate = 30;
+    eng::Screen::sleepTimeout = -2;
+    auto caution = std::make_shared<eng::Sprite>("caution15");
+    eng::Resources::Register("Images/UI/Loading/caution15", caution);
+    eng::Resources::RegisterText("json/access", List());
+    OpenTitle();
+    // Made with the title scene: no vertical sync, 60 frames a second, a screen that stays on.
+    EXPECT_EQ(eng::Application::vSyncCount, 0);
+    EXPECT_EQ(eng::Application::targetFrameRate, 60);
+    EXPECT_EQ(eng::Screen::sleepTimeout, -1);
+    ASSERT_TRUE(user->m_img19gum1 && user->m_img19gum2);
+    EXPECT_EQ(user->m_img19gum1->gameObject()->parent(), user->m_uiCanvas.get());
+    stepper.Step(1);
+    // The first frame: the first mark holds its picture; neither shows.
+    EXPECT_EQ(user->m_img19gum1->sprite(), caution.get());
+    EXPECT_FALSE(user->m_img19gum1->gameObject()->activeSelf());
+    EXPECT_FALSE(user->m_img19gum2->gameObject()->activeSelf());
+}
+
+TEST_F(csUserManagerBootTest, TheSocialServiceIsSetUpWithTheUserManager) {
+    csUserManagerFlow::m_bAdvertsInitialised = false;
+    eng::Resources::RegisterText("json/access", List());
+    OpenTitle();
+    stepper.Step(1);
+    // Initialised, then activated from its completion; the adverts initialised once.
+    EXPECT_TRUE(devices.SocialSignIn().IsInitialized());
+    EXPECT_EQ(devices.SocialSignIn().Activations(), 1);
+    EXPECT_EQ(devices.Adverts().Initializations(), 1);
+    // The service hiding the game stops its clock; showing it again starts it.
+    devices.SocialSignIn().SimulateVisibility(false);
+    stepper.Step(1);
+    EXPECT_EQ(eng::Time::timeScale, 0.f);
+    devices.SocialSignIn().SimulateVisibility(true);
+    stepper.Step(1);
+    EXPECT_EQ(eng::Time::timeScale, 1.f);
+
+    // A second user manager finds the service initialised: it only activates, and the adverts are
+    // not initialised again.
+    eng::GameObject::Create("another")->AddComponent<csUserManagerFlow>();
+    EXPECT_EQ(devices.SocialSignIn().Activations(), 2);
+    EXPECT_EQ(devices.Adverts().Initializations(), 1);
+}
+
+TEST_F(csUserManagerBootTest, ASocialServiceThatFailsToStartIsNotActivated) {
+    devices.SocialSignIn().SetInitResult(false);
+    eng::Resources::RegisterText("json/access", List());
+    OpenTitle();
+    stepper.Step(1);
+    EXPECT_FALSE(devices.SocialSignIn().IsInitialized());
+    EXPECT_EQ(devices.SocialSignIn().Activations(), 0);
 }
 
 TEST_F(csUserManagerBootTest, ProgressGoesThroughTheBundleStepsEvenPastAFailedBundle) {

@@ -11,6 +11,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/device/GamesSignIn.h"
+#include "engine/device/SocialSignIn.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -566,9 +567,25 @@ void csUserManagerFlow::OnRewardedAdOpenFailed(const std::string& error) {
     LoadRewardedAd();
 }
 
+void csUserManagerFlow::InitSocial() {
+    eng::ISocialSignIn& social = eng::Device::SocialSignIn();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    eng::Ref<csUserManagerFlow> self(this);
+    social.Init([self](bool initialised) {
+        if (csUserManagerFlow* u = self.get()) u->OnSocialInitComplete(initialised);
+    });
+    // The service hides the game while its own screens are up.
+    social.SetVisibilityListener([self](bool shown) {
+        if (csUserManagerFlow* u = self.get()) u->OnHideApp(shown);
+    });
+}
+
 void csUserManagerFlow::OnSocialInitComplete(bool initialised) {
     if (initialised)
-        eng::Device::Analytics().LogEvent("fb_mobile_activate_app");
+        eng::Device::SocialSignIn().ActivateApp();
     else
         eng::Debug::LogWarning("Failed to Initialize the social SDK");
 }

@@ -110,12 +110,12 @@
 //   v.CountedText(K, n, s, max) int32 n, then n code units. The writer writes exactly n units
 //                               (the text cut, or followed by zero units) after clamping n to
 //                               [0, max]; the reader fails on n < 0 or n > max (n keeps the value
-//                               read, s stays empty) and removes trailing U+0000.
+//                               read, s is left as it was) and removes trailing U+0000.
 //   v.ByteCountedText(K, n, s, max)  the same with a one-byte count (device-check messages); the
 //                               writer clamps to 255, the reader fails on n > max.
 //   v.CountedArray(K, n, vec, max)  int32 n, then n elements (numbers or records) back to back;
 //                               clamping and refusal as CountedText; a short or refused array
-//                               is left empty. The writer writes exactly n elements, default
+//                               is left as it was. The writer writes exactly n elements, default
 //                               ones after the end of a shorter vector.
 //   v.Array(K, std::array<T, N>)  N elements, no count.
 //   v.Array(K, vec, n)          n elements, no count (count given by an earlier field or by the
@@ -134,9 +134,11 @@
 // their own calls (w.I32(x), without a name) stay for writing bytes by hand in tests. A visitor by
 // name implements the calls above itself and runs T::Layout(*this, rec).
 //
-// Decoders (proto::Decode) reset the record, read in wire order and return false on a refused
-// count or a payload shorter than the layout; they never read past the payload, and every field
-// they did not reach wholly keeps its default. Bytes after the layout are ignored. Encoders
+// Decoders (proto::Decode) read in wire order into the caller's record and return false on a
+// refused count or a payload shorter than the layout; they never read past the payload. The fields
+// read before the refusal are set; every field they did not reach wholly (the refused array too)
+// keeps what the caller gave, the defaults of a fresh record. Bytes after the layout are ignored.
+// Encoders
 // (proto::Encode) write from offset 0 of the stream (a reused stream behaves like a fresh one)
 // and return the payload length; the caller sends the first that many bytes of stream.Data().
 #pragma once
@@ -419,7 +421,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Reader: a bounds-checked little-endian reader over one payload. The first failure sticks:
-// every later field is skipped and keeps its default.
+// every later field is skipped and keeps the value it had.
 // ---------------------------------------------------------------------------------------------
 class Reader {
 public:
@@ -690,11 +692,10 @@ int64_t Encode(Writer& stream, const T& rec) {
     return stream.Position();
 }
 
-// Resets the record and reads it from the payload; false on a refused count or a short payload.
+// Reads the record from the payload; false on a refused count or a short payload. The record is
+// not cleared first: behind the refusal it holds what the caller passed.
 template <class T>
 bool Decode(Payload payload, T& rec) {
-    // A reused record must not carry an earlier reply's fields past the point where this one stops.
-    rec = T{};
     Reader r(payload);
     Visit(r, rec);
     return r.Ok();

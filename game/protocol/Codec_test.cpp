@@ -135,14 +135,43 @@ TEST(Codec, FieldsBeforeTheCutAreFilledAndNoneIsHalfRead) {
     EXPECT_EQ(out.m_bytLength, 0);
 }
 
-TEST(Codec, DecodeResetsTheRecordFirst) {
-    ALLKINDS dirty = Sample();
+TEST(Codec, FieldsBehindARefusalKeepWhatTheCallerPassed) {
+    // A short payload: the first field is read, the rest stay as given.
+    ALLKINDS given = Sample();
     ByteVec four = {1, 0, 0, 0};
-    EXPECT_FALSE(proto::Decode(four, dirty));
-    EXPECT_EQ(dirty.m_iSessionvalue, 1);
-    EXPECT_EQ(dirty.m_iUserindex, 0);
-    EXPECT_TRUE(dirty.m_arrElems.empty());
-    EXPECT_EQ(dirty.m_iTail, 0);
+    EXPECT_FALSE(proto::Decode(four, given));
+    ALLKINDS expected = Sample();
+    expected.m_iSessionvalue = 1;
+    EXPECT_EQ(given, expected);
+
+    // A refused count: the fields before it and the count are read; the array it counts is not
+    // made and every later field holds the caller's value.
+    proto::Writer w;
+    ALLKINDS sent = Sample();
+    sent.m_iUserindex = 9;
+    sent.m_strFixed = u"new";
+    proto::Encode(w, sent);
+    ByteVec bytes = Of(w);
+    const size_t countAt = 8 + 8 + 2 + 1 + 4 + 8 + 4 + 10 + (4 + 6) + (1 + 4);
+    bytes[countAt] = 4;  // ELEMS allows 3
+    ALLKINDS caller = Sample();
+    caller.m_arrElems = {{7, u"old"}};
+    caller.m_iTail = -5;
+    EXPECT_FALSE(proto::Decode(bytes, caller));
+    EXPECT_EQ(caller.m_iUserindex, 9);
+    EXPECT_EQ(caller.m_strFixed, u"new");
+    EXPECT_EQ(caller.m_iCount, 4);
+    EXPECT_EQ(caller.m_arrElems, (std::vector<ELEM>{{7, u"old"}}));
+    EXPECT_EQ(caller.m_arrPair, Sample().m_arrPair);
+    EXPECT_EQ(caller.m_Nested, Sample().m_Nested);
+    EXPECT_EQ(caller.m_iTail, -5);
+
+    // A whole payload replaces every field, the arrays with new ones of the counts read.
+    sent.m_arrElems = {};
+    sent.m_iCount = 0;
+    proto::Encode(w, sent);
+    EXPECT_TRUE(proto::Decode(w.Written(), caller));
+    EXPECT_EQ(caller, sent);
 }
 
 // A count alone followed by its elements, to try counts at and around the maximum.

@@ -115,8 +115,12 @@ TEST(AcsServerinfoSuccU2, AccountsAre84BytesAtTheirOffsets) {
     ASSERT_TRUE(csREAD_ACS_SERVERINFO_SUCC_U2(b, r));
     EXPECT_EQ(r.m_arrAccounts.at(0).m_strNickname, u"\uD55C\uAE00nick");
     EXPECT_EQ(r.m_arrAccounts.at(0).m_lExp, 123456789012LL);
+    // A cut list leaves the caller's accounts as they were.
     EXPECT_FALSE(csREAD_ACS_SERVERINFO_SUCC_U2(proto::Payload(b).first(b.size() - 1), r));
-    EXPECT_TRUE(r.m_arrAccounts.empty());
+    EXPECT_EQ(r.m_arrAccounts.size(), 1u);
+    ACS_SERVERINFO_SUCC_U2 fresh;
+    EXPECT_FALSE(csREAD_ACS_SERVERINFO_SUCC_U2(proto::Payload(b).first(b.size() - 1), fresh));
+    EXPECT_TRUE(fresh.m_arrAccounts.empty());
 }
 
 TEST(AcsServerinfoFailU, ResultOnly) {

@@ -41,8 +41,9 @@ TEST(ChsChatM, DecodesToAListOfOneLine) {
     ASSERT_EQ(r.m_arrLines.size(), 1u);
     EXPECT_EQ(r.m_arrLines[0].m_strChat, u"abc");
     EXPECT_EQ(r.m_arrLines[0].m_strNickname, u"\uD55C\uAE00pilot");
-    EXPECT_FALSE(csREAD_CHS_CHAT_M(proto::Payload(w.Written()).first(195), r));
-    EXPECT_TRUE(r.m_arrLines.empty());
+    CHS_CHAT_M cut;
+    EXPECT_FALSE(csREAD_CHS_CHAT_M(proto::Payload(w.Written()).first(195), cut));
+    EXPECT_TRUE(cut.m_arrLines.empty());
 }
 
 TEST(ChsChatM, TextFillingItsFieldDecodesWhole) {

@@ -313,6 +313,9 @@ TEST(ZgsGongji, NoticeListOffsetsAndLimits) {
     EXPECT_TRUE(csREAD_ZGS_GET_GONGJIS_SUCC_U(w.Written(), r));
     Golden over = Golden().I32(101).Zeros(101 * 76).I32(0);
     EXPECT_FALSE(csREAD_ZGS_GET_GONGJIS_SUCC_U(over, r));
+    EXPECT_EQ(r.m_arrNotices.size(), 100u);  // the caller's list, not one of 101
+    r = {};
+    EXPECT_FALSE(csREAD_ZGS_GET_GONGJIS_SUCC_U(over, r));
     EXPECT_TRUE(r.m_arrNotices.empty());
     EXPECT_FALSE(csREAD_ZGS_GET_GONGJIS_SUCC_U(Golden().I32(-1).I32(0), r));
 }

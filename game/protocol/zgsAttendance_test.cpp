@@ -124,6 +124,7 @@ TEST(ZgsGameQuestion, GoldenLayoutAndLimits) {
             .Zeros(32 + 64 + 64)
             .I32(c.length)
             .Units(std::u16string(513, u'q'));
+        r = {};
         EXPECT_EQ(csREAD_ZGS_GAME_QUESTION(b, r), c.ok) << c.length;
         EXPECT_EQ(r.m_strPhoneos, u"dev");  // the texts in front of the count stay decoded
         EXPECT_EQ(r.m_strText.size(), c.ok ? static_cast<size_t>(c.length) : 0u);

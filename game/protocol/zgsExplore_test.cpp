@@ -43,11 +43,39 @@ TEST(ZgsExplore, RepliesAndTheirLimits) {
     hundred.I32(100).Zeros(3600).I32(1);
     ASSERT_EQ(hundred.Size(), 3608u);
     EXPECT_TRUE(csREAD_ZGS_GET_MYEXPLORE_SUCC_U(hundred, list));
+    // 101: no record and not the adverts-used value is read; the caller's record keeps its own.
     Golden over;
-    over.I32(101).Zeros(3636).I32(1);
-    ASSERT_FALSE(csREAD_ZGS_GET_MYEXPLORE_SUCC_U(over, list));
-    EXPECT_TRUE(list.m_arrExplores.empty());
-    EXPECT_EQ(list.m_iAdvercount, 0);
+    over.I32(101).Zeros(3636).I32(7);
+    ZGS_GET_MYEXPLORE_SUCC_U given;
+    given.m_arrExplores = {Explore(40)};
+    given.m_iAdvercount = 3;
+    ASSERT_FALSE(csREAD_ZGS_GET_MYEXPLORE_SUCC_U(over, given));
+    EXPECT_EQ(given.m_iExplorecount, 101);
+    ASSERT_EQ(given.m_arrExplores.size(), 1u);
+    EXPECT_EQ(given.m_arrExplores[0].m_iExploreindex, 40);
+    EXPECT_EQ(given.m_iAdvercount, 3);
+
+    // 300 item stacks are taken; 301 stops before the gold fields, which keep the caller's values.
+    for (const int32_t items : {300, 301}) {
+        SCOPED_TRACE(items);
+        Golden claim;
+        claim.I32(1).I32(40).I32(items);
+        for (int32_t i = 0; i < items; ++i) claim.I32(201).I32(1);
+        claim.I32(150).I64(9000).I32(0).I32(0).I32(1).I32(0).I32(0).I32(2).I32(1);
+        ZGS_EXPLORE_RECV_SUCC_U caller;
+        caller.m_iGoldgained = -1;
+        caller.m_lGold = 123456;
+        caller.m_arrNewquestcounts = {9, 9, 9, 9};
+        const bool ok = csREAD_ZGS_EXPLORE_RECV_SUCC_U(claim, caller);
+        EXPECT_EQ(ok, items == 300);
+        EXPECT_EQ(caller.m_arrClosed, (std::vector<int32_t>{40}));
+        EXPECT_EQ(caller.m_iItemcount, items);
+        EXPECT_EQ(caller.m_arrItems.size(), ok ? 300u : 0u);
+        EXPECT_EQ(caller.m_iGoldgained, ok ? 150 : -1);
+        EXPECT_EQ(caller.m_lGold, ok ? 9000 : 123456);
+        EXPECT_EQ(caller.m_arrNewquestcounts,
+                  ok ? (std::array<int32_t, 4>{1, 0, 0, 2}) : (std::array<int32_t, 4>{9, 9, 9, 9}));
+    }
 
     Golden recv;
     recv.I32(0).I32(0).I32(150).I64(9000).I32(0).I32(0).I32(1).I32(0).I32(0).I32(2).I32(1);

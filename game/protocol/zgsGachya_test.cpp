@@ -25,7 +25,7 @@ TEST(ZgsGachyaNew, RequestLengthsAndCountLimit) {
     EXPECT_EQ(WRITE_ZGS_GACHYA_NEW(w, 1, 2, 3, 1, 9, nine), 52);
     EXPECT_FALSE(csREAD_ZGS_GACHYA_NEW(Golden().I32(1).I32(2).I32(3).I32(1).I32(9).Zeros(36), r));
     EXPECT_EQ(r.m_iOperatorcount, 9);
-    EXPECT_TRUE(r.m_arrOperatorindexes.empty());
+    EXPECT_EQ(r.m_arrOperatorindexes, eight);  // the caller's, not nine read
 
     ASSERT_EQ(WRITE_ZGS_GACHYA_NEW_MANAGER(w, 7, 3, 99, 2, {5, 6}), 24);
     EXPECT_EQ(Written(w), Golden().I32(7).I32(3).I32(99).I32(2).I32(5).I32(6).Bytes());

@@ -148,6 +148,7 @@ TEST(ZgsGetMymailContentSuccU, GoldenAndTextLimits) {
         Golden b;
         MailBytes(b, 41);
         b.I32(5).I32(4).I32(3).I32(2).I32(1).I32(c.length).Units(std::u16string(1025, u'x'));
+        r = {};
         EXPECT_EQ(csREAD_ZGS_GET_MYMAIL_CONTENT_SUCC_U(b, r), c.ok) << c.length;
         EXPECT_EQ(r.m_arrMails[0].m_iUniqindex, 41);  // in front of the count: still filled
         EXPECT_EQ(r.m_arrItemcounts[4], 1);
@@ -228,7 +229,7 @@ TEST(ZgsSendMail, GoldenNoPrefix) {
         b.Units(u"Pilot", 64).Units(u"Gift", 64).I32(bad).Zeros(2 * 1025 + 44);
         EXPECT_FALSE(csREAD_ZGS_SEND_MAIL(b, r)) << bad;
         EXPECT_EQ(r.m_strTitle, u"Gift");
-        EXPECT_TRUE(r.m_strText.empty());
+        EXPECT_EQ(r.m_strText, u"0123456789");  // the caller's text stays
     }
 }
 

@@ -119,10 +119,14 @@ TEST(ZgsMissionStartSucc, DecodesTheHandBuiltReplyAndItsLimits) {
     EXPECT_TRUE(csREAD_ZGS_MISSION_START_SUCC_U(StartSucc(100, 4), r));
     EXPECT_EQ(r.m_arrList.size(), 100u);
 
+    // Nothing after a refused count is read: those fields keep the caller's values.
+    r.m_iBattleserial = -7;
     ASSERT_FALSE(csREAD_ZGS_MISSION_START_SUCC_U(StartSucc(101, 0), r));
     EXPECT_EQ(r.m_iListcount, 101);
-    EXPECT_EQ(r.m_iBattleserial, 0);  // nothing after the refused count
+    EXPECT_EQ(r.m_arrList.size(), 100u);
+    EXPECT_EQ(r.m_iBattleserial, -7);
 
+    r = {};
     ASSERT_FALSE(csREAD_ZGS_MISSION_START_SUCC_U(StartSucc(0, 5), r));
     EXPECT_EQ(r.m_iBattleserial, 8888);
     EXPECT_EQ(r.m_iHeartcount, 42);

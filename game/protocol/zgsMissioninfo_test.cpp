@@ -58,6 +58,7 @@ TEST(ZgsMissioninfo, StarsAndPaidMissionLimits) {
     EXPECT_EQ(stars.m_arrStars.size(), 4000u);
     Golden s2;
     s2.I32(1).I32(4001).Zeros(4001);
+    stars = {};
     EXPECT_FALSE(csREAD_ZGS_GET_MYMISSION_STARS_SUCC_U(s2, stars));
     EXPECT_TRUE(stars.m_arrStars.empty());
 

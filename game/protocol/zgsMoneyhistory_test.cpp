@@ -94,6 +94,7 @@ TEST(ZgsPaymentfail, LengthFixesThePayload) {
     for (const auto& c : cases) {
         Golden g;
         g.I32(1).I32(2).I32(c.length).Units(std::u16string(1025, u'z'));
+        r = {};
         EXPECT_EQ(csREAD_ZGS_PAYMENTFAIL(g, r), c.ok) << c.length;
         EXPECT_EQ(r.m_strText.size(), c.ok ? static_cast<size_t>(c.length) : 0u);
         EXPECT_EQ(r.m_iUserindex, 2);  // read before the count

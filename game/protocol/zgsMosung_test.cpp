@@ -47,6 +47,7 @@ TEST(ZgsMosung, MapReplyOffsetsAndSlotLimit) {
     EXPECT_EQ(WRITE_ZGS_GET_MOSUNG_MAP_SUCC_U(w, r), 312);
     EXPECT_EQ(Written(w), full.Bytes());
 
+    r = {};
     ASSERT_FALSE(csREAD_ZGS_GET_MOSUNG_MAP_SUCC_U(MapReply(16), r));
     EXPECT_EQ(r.m_iRenewalseconds, 3600);  // read before the refused count
     EXPECT_EQ(r.m_arrPlaceddecoy[0].m_iPlacementid, 8);

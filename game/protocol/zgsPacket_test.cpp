@@ -18,6 +18,7 @@ TEST(ZgsPacketEndU, SessionValueThenNoticeFlag) {
     ASSERT_TRUE(csREAD_ZGS_PACKET_END_U(w.Written(), r));
     EXPECT_EQ(r.m_iSessionvalue, 0x11223344);
     EXPECT_EQ(r.m_iTeagongji, 1);
+    r = {};
     EXPECT_FALSE(csREAD_ZGS_PACKET_END_U(proto::Payload(w.Written()).first(7), r));
     EXPECT_EQ(r.m_iSessionvalue, 0x11223344);  // read before the cut
     EXPECT_EQ(r.m_iTeagongji, 0);

@@ -110,6 +110,7 @@ TEST(ZgsGetMyquestSuccU, GoldenAndCountLimits) {
         b.I32(c.c1).Zeros(12 * static_cast<size_t>(std::max(c.c1, 0)));
         b.I32(c.c2).Zeros(12 * static_cast<size_t>(std::max(c.c2, 0)));
         b.I32(c.c3).Zeros(12 * static_cast<size_t>(std::max(c.c3, 0))).I32(1).I32(2);
+        r = {};
         EXPECT_EQ(csREAD_ZGS_GET_MYQUEST_SUCC_U(b, r), c.ok) << c.c1 << " " << c.c2 << " " << c.c3;
         if (c.c1 == 101) {
             EXPECT_EQ(r.m_iQuestcount2, 0);  // refused before the second count
@@ -208,7 +209,7 @@ TEST(ZgsRewardMyquestAllSuccU, GoldenAndItemLimit) {
         Golden b;
         b.I32(2).I32(bad).Zeros(8 * 1001 + 28);
         EXPECT_FALSE(csREAD_ZGS_REWARD_MYQUEST_ALL_SUCC_U(b, r)) << bad;
-        EXPECT_TRUE(r.m_arrItems.empty());
+        EXPECT_EQ(r.m_arrItems.size(), 1000u);  // the caller's, not a refused list
     }
 }
 

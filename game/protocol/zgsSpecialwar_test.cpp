@@ -57,6 +57,7 @@ TEST(ZgsSpecialwar, MoiwarRewardsAndLimits) {
     EXPECT_EQ(r.m_arrItems.back().m_iItemindex, 119);
     Golden over;
     over.I32(21).Zeros(168 + 16);
+    r = {};
     ASSERT_FALSE(csREAD_ZGS_COMPLETE_MOIWAR_SUCC_U(over, r));
     EXPECT_TRUE(r.m_arrItems.empty());
     EXPECT_EQ(r.m_arrNewquestcounts, (std::array<int32_t, 4>{}));

@@ -23,8 +23,10 @@ csUserManager::csUserManager() : m_Teagongji(std::make_shared<csTeagongji>()) { 
 csUserManager::~csUserManager() = default;
 
 void csUserManager::Awake() {
-    // The game runs at 60 frames a second and the screen stays on, from the title on.
+    // The game runs at 60 frames a second without vertical sync and the screen stays on, from
+    // the title on.
     eng::Screen::sleepTimeout = -1;
+    eng::Application::vSyncCount = 0;
     eng::Application::targetFrameRate = 60;
     m_NetworkManager = std::make_unique<csNetworkManager>();
     m_ChatNetwork = gameObject()->AddComponent<csStreamingNetwork>();

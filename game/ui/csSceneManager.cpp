@@ -9,7 +9,19 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
+#include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
+
+namespace {
+
+// The loader's status line: the table's words, these when the table has none.
+std::string LoadingText() {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    std::string text = db != nullptr ? db->m_Popupcodes.GetText("csSceneManager1-1") : std::string();
+    return text.empty() ? std::string("Load the game resources.") : text;
+}
+
+}  // namespace
 
 void csSceneManager::LoadScene(std::string_view next, std::string_view loading) {
     m_strNextScene.assign(next);
@@ -39,7 +51,7 @@ void csSceneManager::SetProgressValue(float v) {
 }
 
 eng::Task csSceneManager::CoLoading() {
-    if (csUserManager* user = csUserManager::INSTANCE.get()) user->m_TestText = "Load the game resources.";
+    if (csUserManager* user = csUserManager::INSTANCE.get()) user->m_TestText = LoadingText();
 
     Asyncmap = eng::SceneManager::LoadSceneAsync(m_strNextScene, true);
     if (!Asyncmap) {

@@ -8,6 +8,7 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
+#include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "testkit/EngineTest.h"
 
@@ -75,6 +76,15 @@ TEST_F(csSceneManagerTest, FirstActivityShowsTheInterfaceAndLoginShowsTheBarAtZe
     loader->StartLogin();
     EXPECT_TRUE(loader->m_ProgressBarImage->gameObject()->activeSelf());
     EXPECT_EQ(loader->m_ProgressBarImage->value(), 0.f);
+}
+
+TEST_F(csSceneManagerTest, TheLoadingLineIsThePopupCodeTextWhenTheTableHasOne) {
+    OpenTitle();
+    csJsondatas* store = eng::GameObject::Create("Jsondatas")->AddComponent<csJsondatas>();
+    store->m_Popupcodes.AddText("csSceneManager1-1", "게임 리소스를 불러옵니다.");
+    stepper.Step(1);
+    loader->StartLoading();
+    EXPECT_EQ(user->m_TestText, "게임 리소스를 불러옵니다.");
 }
 
 TEST_F(csSceneManagerTest, TheBarEasesForwardAndTheTitleSceneGoesOnceTheLobbyIsReady) {

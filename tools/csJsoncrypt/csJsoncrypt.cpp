@@ -45,6 +45,21 @@ bool ReadFile(const fs::path& p, std::string& text) {
     return !in.bad();
 }
 
+// The table text of a file enciphered as the client stores it; a leading byte-order mark is not
+// table text. False when the text is not UTF-8 (the cipher's round trip would change it).
+bool Encipher(std::string text, std::string& stored) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    stored = csAESCrypto::AESEncrypt128(text);
+    std::string back;
+    return csAESCrypto::TryAESDecrypt128(stored, back) && back == text;
+}
+
+// The files the resource folders read as text assets.
+bool IsTextResource(const fs::path& p) {
+    const std::string ext = p.extension().string();
+    return ext == ".txt" || ext == ".json" || ext == ".bytes" || ext == ".csv";
+}
+
 // An archive with no entries: libzip would not write one at all.
 bool WriteEmptyZip(const std::string& path) {
     const char eocd[22] = {'P', 'K', 5, 6};
@@ -134,12 +149,8 @@ bool csJsoncrypt::PackBundle(const std::string& folder, const std::string& bundl
             assets.emplace_back(asset, std::move(text));
             continue;
         }
-        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark is not table text
-
-        std::string stored = csAESCrypto::AESEncrypt128(text);
-        // the game reads the asset back this way; also refuses text that is not UTF-8
-        std::string back;
-        if (!csAESCrypto::TryAESDecrypt128(stored, back) || back != text)
+        std::string stored;
+        if (!Encipher(std::move(text), stored))
             return Fail(error, label + ": file '" + file.filename().string() + "' is not UTF-8 text");
         assets.emplace_back(asset, std::move(stored));
     }
@@ -183,14 +194,84 @@ bool csJsoncrypt::PackFolder(const std::string& inputDir, const std::string& out
     return true;
 }
 
+const std::vector<std::string_view>& csJsoncrypt::ResourceFolders() {
+    static const std::vector<std::string_view> folders = {"System", "Mission", "MonsterAI", "Wave"};
+    return folders;
+}
+
+bool csJsoncrypt::EncipherResources(const std::string& resourceDir, std::string* error, std::ostream* log) {
+    std::error_code ec;
+    if (!fs::is_directory(resourceDir, ec))
+        return Fail(error, "resource folder " + resourceDir + " is not a folder");
+    const fs::path root(resourceDir);
+    for (std::string_view name : ResourceFolders()) {
+        const std::string folder(name);
+        const fs::path from = root / "json" / folder;
+        const std::string label = "json/" + folder;
+        // Every text resource under the folder, sub-folders too, in name order.
+        std::vector<fs::path> files;
+        if (fs::is_directory(from, ec)) {
+            for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+                if (Hidden(it->path())) {
+                    if (it->is_directory(ec)) it.disable_recursion_pending();
+                    continue;
+                }
+                if (it->is_regular_file(ec) && IsTextResource(it->path())) files.push_back(it->path());
+            }
+            if (ec) return Fail(error, label + ": cannot list " + from.string() + ": " + ec.message());
+        }
+        std::sort(files.begin(), files.end());
+        // Two resources of one name would write one file: the second would replace the first.
+        std::map<std::string, fs::path> fileOfName;
+        for (const fs::path& file : files) {
+            const auto [it, fresh] = fileOfName.emplace(file.stem().string(), file);
+            if (!fresh)
+                return Fail(error, label + ": " + it->second.lexically_relative(from).string() + " and " +
+                                       file.lexically_relative(from).string() + " are both resource '" +
+                                       it->first + "'");
+        }
+        const fs::path to = root / "jsoncrypt" / folder;
+        if (!files.empty()) {
+            fs::create_directories(to, ec);
+            if (ec) return Fail(error, label + ": cannot create folder " + to.string() + ": " + ec.message());
+        }
+        for (const auto& [resource, file] : fileOfName) {
+            std::string text, stored;
+            if (!ReadFile(file, text)) return Fail(error, label + ": cannot read " + file.string());
+            if (!Encipher(std::move(text), stored))
+                return Fail(error, label + ": " + file.filename().string() + " is not UTF-8 text");
+            const fs::path target = to / (resource + ".txt");
+            std::ofstream out(target, std::ios::binary | std::ios::trunc);
+            out << stored;
+            out.close();
+            if (!out) return Fail(error, label + ": cannot write " + target.string());
+        }
+        if (log)
+            *log << label << ": " << files.size() << (files.size() == 1 ? " table" : " tables") << " -> "
+                 << to.string() << "\n";
+    }
+    return true;
+}
+
 int csJsoncrypt::Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const bool resources = argc == 3 && std::string_view(argv[1]) == kResourcesOption;
     if (argc != 3) {
         err << "usage: csJsoncrypt <input-folder> <output-folder>\n"
                "  packs each sub-folder of the input folder (systemjsons, mai, wave, scripts, items)\n"
-               "  into an enciphered bundle file of the same name in the output folder\n";
+               "  into an enciphered bundle file of the same name in the output folder\n"
+               "usage: csJsoncrypt --resources <resource-folder>\n"
+               "  enciphers every text under json/System, json/Mission, json/MonsterAI and json/Wave\n"
+               "  of the resource folder into jsoncrypt/<folder>/<name>.txt beside them\n";
         return 2;
     }
     std::string error;
+    if (resources) {
+        if (!EncipherResources(argv[2], &error, &out)) {
+            err << "csJsoncrypt: error: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
     if (!PackFolder(argv[1], argv[2], &error, &out)) {
         err << "csJsoncrypt: error: " << error << "\n";
         return 1;

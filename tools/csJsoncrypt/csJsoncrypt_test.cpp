@@ -193,6 +193,86 @@ TEST_F(csJsoncryptTest, CommandLineExitCodes) {
     EXPECT_TRUE(fs::is_regular_file(fs::path(out) / "scripts"));
 }
 
+// The development project's resource folder: every text of json/System, json/Mission,
+// json/MonsterAI and json/Wave, enciphered, in jsoncrypt/<folder>/<name>.txt.
+TEST_F(csJsoncryptTest, ResourceTablesAreEncipheredIntoJsoncryptFolders) {
+    Put("json/System/missiles.json", "{\"GENERAL\":[]}");
+    Put("json/System/operatorrankup.txt", "UNIQINDEX|RANKS\n5|C\n");
+    Put("json/Mission/mission1001.json", "\xEF\xBB\xBF{\"A\":\"작전\"}");  // the mark is dropped
+    Put("json/MonsterAI/Boss/M001.json", "{\"ACTION1\":[]}");              // a sub-folder's text too
+    Put("json/MonsterAI/M001.json.meta", "not a text resource");
+    Put("json/Wave/.hidden.json", "never read");
+    Put("json/Other/left.json", "not one of the four folders");
+    Put("jsoncrypt/System/missiles.txt", "an older file, replaced");
+    std::ostringstream log;
+    std::string error;
+    ASSERT_TRUE(csJsoncrypt::EncipherResources(In(), &error, &log)) << error;
+
+    const fs::path out = m_dir / "in" / "jsoncrypt";
+    const std::map<std::string, std::string> expected = {
+        {"System/missiles.txt", "{\"GENERAL\":[]}"},
+        {"System/operatorrankup.txt", "UNIQINDEX|RANKS\n5|C\n"},
+        {"Mission/mission1001.txt", "{\"A\":\"작전\"}"},
+        {"MonsterAI/M001.txt", "{\"ACTION1\":[]}"},
+    };
+    std::map<std::string, std::string> written;
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        std::string plain, why;
+        EXPECT_TRUE(csAESCrypto::TryAESDecrypt128(ReadAll(e.path()), plain, &why)) << e.path() << why;
+        written[e.path().lexically_relative(out).generic_string()] = plain;
+    }
+    EXPECT_EQ(written, expected);
+    // The stored form is the cipher's Base64 text, nothing around it.
+    EXPECT_EQ(ReadAll(out / "System" / "missiles.txt"), csAESCrypto::AESEncrypt128("{\"GENERAL\":[]}"));
+    // The four folders in their order, one line each; a folder with no tables writes nothing.
+    const std::string lines = log.str();
+    const size_t system = lines.find("json/System: 2 tables");
+    const size_t mission = lines.find("json/Mission: 1 table");
+    const size_t monster = lines.find("json/MonsterAI: 1 table");
+    const size_t wave = lines.find("json/Wave: 0 tables");
+    ASSERT_NE(wave, std::string::npos) << lines;
+    EXPECT_TRUE(system < mission && mission < monster && monster < wave) << lines;
+    EXPECT_FALSE(fs::exists(out / "Wave"));
+    EXPECT_FALSE(fs::exists(out / "Other"));
+}
+
+TEST_F(csJsoncryptTest, ResourceTablesRefuseWhatWouldLoseOrBreakATable) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* message;
+    } cases[] = {
+        {"no resource folder", {}, "is not a folder"},
+        {"two resources of one name",
+         {{"json/Wave/wave1.json", "{}"}, {"json/Wave/more/wave1.txt", "{}"}},
+         "are both resource 'wave1'"},
+        {"not UTF-8", {{"json/Mission/m.json", "\xff\xfe"}}, "m.json is not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(m_dir / "in");
+        for (const auto& [rel, bytes] : c.files) Put(rel, bytes);
+        std::string error;
+        EXPECT_FALSE(csJsoncrypt::EncipherResources(In(), &error)) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST_F(csJsoncryptTest, CommandLineWritesTheResourceTables) {
+    Put("json/System/tooltip.json", "{}");
+    const std::string in = In();
+    const std::string missing = (m_dir / "missing").string();
+    const char* ok[] = {"csJsoncrypt", "--resources", in.c_str()};
+    const char* bad[] = {"csJsoncrypt", "--resources", missing.c_str()};
+    const char* alone[] = {"csJsoncrypt", "--resources"};
+    std::ostringstream o, e;
+    EXPECT_EQ(csJsoncrypt::Main(3, ok, o, e), 0) << e.str();
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "in" / "jsoncrypt" / "System" / "tooltip.txt"));
+    EXPECT_EQ(csJsoncrypt::Main(3, bad, o, e), 1);
+    EXPECT_NE(e.str().find("is not a folder"), std::string::npos) << e.str();
+    EXPECT_EQ(csJsoncrypt::Main(2, alone, o, e), 2);
+}
+
 // A packed set holds exactly the files of its plain source set.
 void ExpectPackedMatches(const fs::path& source, const fs::path& packed) {
     for (const auto& folder : fs::directory_iterator(source)) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Look.h"
 
@@ -51,7 +52,9 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
         Close();
         return false;
     }
-    m_renderer = SDL_CreateRenderer(m_window, -1, o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m_vsyncAllowed = o.vsync;
+    m_vsyncAsked = vsyncWanted();
+    m_renderer = SDL_CreateRenderer(m_window, -1, m_vsyncAsked ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
         error = std::string("no renderer: ") + SDL_GetError();
@@ -108,8 +111,22 @@ void SdlBackend::Draw() {
     m_scene.Draw();
 }
 
+bool SdlBackend::vsyncWanted() const noexcept { return m_vsyncAllowed && Application::vSyncCount > 0; }
+
+void SdlBackend::FollowVsync() {
+    const bool wanted = vsyncWanted();
+    if (!m_renderer || wanted == m_vsyncAsked) return;
+    m_vsyncAsked = wanted;
+    // A renderer that cannot change it keeps what it has; the frame loop's pace holds either way.
+    SDL_RenderSetVSync(m_renderer, wanted ? 1 : 0);
+    SDL_RendererInfo info{};
+    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void SdlBackend::Present() {
-    if (m_renderer) SDL_RenderPresent(m_renderer);
+    if (!m_renderer) return;
+    FollowVsync();
+    SDL_RenderPresent(m_renderer);
 }
 
 void SdlBackend::Render() {

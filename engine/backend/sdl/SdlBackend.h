@@ -21,6 +21,8 @@ public:
     struct Options {
         std::string title = "client";
         int width = 0, height = 0;  // <= 0: the engine screen's size
+        // Presenting waits for the display as the game's Application::vSyncCount says; false: never
+        // (tests that read frames back).
         bool vsync = true;
         bool hidden = false;
     };
@@ -42,13 +44,16 @@ public:
     void Render();
     // Draws without showing: what a test reads back.
     void Draw();
-    // Shows what Draw drew.
+    // Shows what Draw drew, waiting for the display when vertical sync is on. The game's setting
+    // is followed first: a change of Application::vSyncCount takes effect here.
     void Present();
     // The drawn frame as 0xAARRGGBB, row by row from the top; false on failure.
     bool ReadPixels(std::vector<unsigned>& out, int& width, int& height);
 
     // True when presenting waits for the display.
     bool vsync() const noexcept { return m_vsync; }
+    // What the game's setting asks of the display now (the options allowing).
+    bool vsyncWanted() const noexcept;
 
     SdlInput& input() noexcept { return m_input; }
     SdlSceneRenderer& scene() noexcept { return m_scene; }
@@ -59,7 +64,12 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SdlInput m_input;
     SdlSceneRenderer m_scene;
+    // Sets the renderer's vertical sync to what the game asks, when that changed.
+    void FollowVsync();
+
     bool m_vsync = false;
+    bool m_vsyncAllowed = true;
+    bool m_vsyncAsked = false;
     bool m_sdlStarted = false;
 };
 

@@ -677,6 +677,35 @@ TEST_F(SdlBackendTest, KeysFocusAndClosing) {
     EXPECT_TRUE(Application::quitRequested());
 }
 
+// The window waits for the display only as the game's setting says: a game that turns vertical sync
+// off gets a renderer that does not wait, from the start or from the next frame shown.
+TEST_F(SdlBackendTest, VerticalSyncFollowsTheGamesSetting) {
+    backend.Close();
+    SdlBackend::Options o;
+    o.width = kW;
+    o.height = kH;
+    std::string error;
+    Application::vSyncCount = 0;
+    ASSERT_TRUE(backend.Open(o, error)) << error;
+    EXPECT_FALSE(backend.vsyncWanted());
+    EXPECT_FALSE(backend.vsync());
+    Application::vSyncCount = 1;
+    backend.Present();
+    EXPECT_TRUE(backend.vsyncWanted());
+    Application::vSyncCount = 0;
+    backend.Present();
+    EXPECT_FALSE(backend.vsyncWanted());
+    EXPECT_FALSE(backend.vsync());
+    // A backend told never to wait (a test reading frames back) stays so.
+    backend.Close();
+    o.vsync = false;
+    Application::vSyncCount = 1;
+    ASSERT_TRUE(backend.Open(o, error)) << error;
+    backend.Present();
+    EXPECT_FALSE(backend.vsyncWanted());
+    EXPECT_FALSE(backend.vsync());
+}
+
 // The world through the main camera: 100 pixels per unit (size 3.6 on a 720-pixel screen).
 TEST_F(SdlBackendTest, WorldObjectsDrawThroughTheCamera) {
     GameObject* cam = GameObject::Create("Main Camera");
