@@ -391,12 +391,17 @@ GameObject* BuildHub(GameObject* parent) {
     if (list != nullptr) hub->m_Strikerlist = list->GetComponent<csStrikerlist>();
     if (setting != nullptr) hub->m_StrikerSetting = setting->GetComponent<csStrikerSetting>();
     if (hub->m_Strikerlist) hub->m_Strikerlist->m_StrikerSetting = hub->m_StrikerSetting;
-    // The growth screens stand beside the detail screen, which they hide while shown.
+    // The growth screens stand beside the detail screen, which they hide while shown; the
+    // detail's own opener (the roster) stays hidden meanwhile, so that it neither rebuilds behind
+    // them nor takes the back key meant for them.
     if (csStrikerSetting* view = hub->m_StrikerSetting.get()) {
         const auto beside = [&](const char* path) -> GameObject* {
             GameObject* o = csUIView::PlaceUnder(eng::Resources::Load<eng::ObjectTemplate>(path), side);
             if (o != nullptr)
-                if (auto* screen = o->GetComponent<csUIView>()) screen->m_bHideback = true;
+                if (auto* screen = o->GetComponent<csUIView>()) {
+                    screen->m_bHideback = true;
+                    screen->m_bInstantpopup = true;
+                }
             return o;
         };
         if (GameObject* o = beside(csStrikerexpupView::kTemplatePath))

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/striker/StrikerScreenTest.h"
 #include "game/screens/striker/csBattleManage.h"
+#include "game/screens/striker/csStrikerRankupview.h"
 #include "game/screens/striker/csStrikerSetting.h"
 #include "game/ui/csStrikericon.h"
 
@@ -156,6 +157,38 @@ TEST_F(csStrikerlistTest, ATapOpensTheDetailAndTheExitEndsTheRoster) {
     list->gameObject()->SetActive(true);
     stepper.Step(3);
     EXPECT_TRUE(list->GridIcons().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The back key walks back from the rank-up screen to the roster, which shows its strikers again.
+TEST_F(csStrikerlistTest, TheBackKeyFromTheRankupBringsBackAFullRoster) {
+    Own(Striker(11, 1, u"B", 5));
+    Own(Striker(12, 1, u"C", 3));
+    Open();
+    manage->gameObject()->SetActive(false);  // the lobby closes the hub's window
+    list->GridIcons().front()->OnClickedIcon();
+    csStrikerSetting* detail = manage->m_StrikerSetting.get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    detail->OnClickedRankup();
+    ASSERT_TRUE(detail->m_StrikerrankupView->gameObject()->activeSelf());
+    EXPECT_FALSE(list->gameObject()->activeSelf());  // behind the detail, which is behind the rank-up
+    const auto back = [&](eng::GameObject* leaving) {
+        stepper.Step(70);  // the back key's second since its last use
+        HoldBack(true);
+        const bool left = StepUntil([&] { return !leaving->activeSelf(); }, 30);
+        HoldBack(false);
+        stepper.Step(2);
+        return left;
+    };
+    ASSERT_TRUE(back(detail->m_StrikerrankupView->gameObject()));
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    ASSERT_TRUE(back(detail->gameObject()));
+    ASSERT_TRUE(list->gameObject()->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !list->m_bRevealing; }));
+    EXPECT_EQ(list->GridIcons().size(), 2u);
 }
 
 }  // namespace
