@@ -38,6 +38,7 @@
 #include "game/screens/homeworld/csResearchroom.h"
 #include "game/screens/inventory/csInventory.h"
 #include "game/screens/market/csGachyagate.h"
+#include "game/screens/market/csGachyaresult.h"
 #include "game/screens/market/csMarketplanet.h"
 #include "game/screens/market/csMarketplanetBuypopup.h"
 #include "game/screens/market/csMarketplanetitems.h"
@@ -540,6 +541,36 @@ TEST_F(LobbyHeader, TheHeaderAndTheCountsShowTheLoginsFiguresAtOnce) {
     EXPECT_EQ(text(lobby->m_btnQuest.get(), "Mailcount"), "3 new");
     EXPECT_TRUE(lobby->m_btnMail->FindChild("Alimicon")->activeSelf());
     EXPECT_TRUE(lobby->m_btnQuest->FindChild("Alimicon")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class LobbyGacha : public LobbyScene {};
+
+// A bottom tab pressed while a pull's result shows over its gate takes the person to the tab's
+// window: the result goes with its gate, the topmost first, and nothing stays over the window.
+TEST_F(LobbyGacha, ATabPressedOverAPullsResultClosesItWithItsGate) {
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnGachyagate"));
+    stepper.Step(2);
+    csGachyagate* gate = Shown<csGachyagate>();
+    ASSERT_NE(gate, nullptr);
+    ZGS_GACHYA_NEW_U page;
+    page.m_arrSlotkinds = {1, 0, 0};
+    page.m_arrItems = {ZGS_MYITEM{500, 2}};
+    page.m_iItemcount = 1;
+    ZGS_GACHYA_NEW_END_U end;
+    end.m_lGold = 1000;
+    Script(ZGSProtocol::ZGS_GACHYA_NEW, {testkit::Reply(ZGSProtocol::ZGS_GACHYA_NEW_U, page),
+                                         testkit::Reply(ZGSProtocol::ZGS_GACHYA_NEW_END_U, end)});
+    gate->ExcuteGachya(1, false);
+    ASSERT_TRUE(StepUntil([&] { return gate->IsResultShown() && !gate->m_bProcessing; }, 300));
+    OpenTab(0);
+    stepper.Step(2);
+    EXPECT_EQ(Shown<csGachyaresult>(), nullptr) << "the result stays over the world map";
+    EXPECT_EQ(Shown<csGachyagate>(), nullptr);
+    EXPECT_TRUE(Window(0)->activeInHierarchy());
 }
 
 }  // namespace

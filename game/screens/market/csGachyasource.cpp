@@ -167,6 +167,9 @@ eng::Task csGachyasource::CoShowGachyaresult(std::vector<ZGS_GACHYA_NEW_U> arrGa
         place(obj);
         if (auto* result = obj->GetComponent<csGachyaresult>()) {
             m_Gachyaresult = result;
+            // Over its gate, which it leaves shown: whatever closes the gate's screens (the
+            // lobby's tabs) closes it first.
+            result->m_objHideBack = gameObject();
             obj->SetActive(true);
             result->InitGachyaresult(this, std::move(arrGachyadatas), gachyaindex, is10gachya);
         }
