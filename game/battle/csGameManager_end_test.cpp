@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -161,6 +162,8 @@ TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
     decoy->m_Decoynextpopup->SetActive(false);
     decoy->OnClickedOK();
     EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
+    // Back where the defence was started from: the home world, not the lobby's first window.
+    EXPECT_EQ(std::count(navigator.calls.begin(), navigator.calls.end(), "GotoHomeland"), 1);
 
     // Without the arena result template nothing opens.
     EXPECT_EQ(gm->ShowPvp3on3Result(csPvpResultArgs{}), nullptr);

@@ -355,6 +355,8 @@ void csDecoyclear::ShowRewards(eng::GameObject* cells, const csRewardtable& rewa
 void csDecoyclear::OnClickedOK() {
     if (const eng::GameObject* card = m_Decoynextpopup.get(); card && card->activeSelf()) return;
     LeaveBattle();
+    // The defence was started from the home world's map: back there, as its give-up goes.
+    if (csNavigator* nav = csNavigator::CURRENT) nav->GotoHomeland();
     eng::Destroy(gameObject());
 }
 
