@@ -574,3 +574,27 @@ TEST_F(LobbyGacha, ATabPressedOverAPullsResultClosesItWithItsGate) {
 }
 
 }  // namespace
+
+namespace {
+
+class LobbyWorldmap : public LobbyScene {};
+
+// The world map's bottom tab opens the map on its missions, whichever tab it was left on; the
+// lobby's exploration entry opens it on its explorations.
+TEST_F(LobbyWorldmap, ItsTabOpensTheMissionsAfterTheExplorationsWereShown) {
+    ASSERT_TRUE(PressLobby("Lobby/Rightmenu/btnExplore"));
+    stepper.Step();
+    ASSERT_NE(Map(), nullptr);
+    ASSERT_TRUE(Map()->m_bExploremode);
+    for (int32_t tab : {2, 0}) OpenTab(tab);
+    EXPECT_FALSE(Map()->m_bExploremode);
+    EXPECT_TRUE(Map()->m_objMissioncontent->activeSelf());
+    // Pressed again while the explorations show, it shows the missions too.
+    Map()->OnClickedExplore();
+    OpenTab(0);
+    EXPECT_FALSE(Map()->m_bExploremode);
+    Hub()->OnClickedExploremode();
+    EXPECT_TRUE(Map()->m_bExploremode);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "game/ui/csSceneManager.h"
 #include "game/ui/csSoundManager.h"
 #include "game/ui/csUIView.h"
+#include "game/ui/csWorldmapView.h"
 
 void csMainLobby::Awake() {
     INSTANCE = this;
@@ -178,6 +179,11 @@ void csMainLobby::OnClickedBottommenu(int32_t tab) {
     if (tab >= 0 && tab < kLobbyviews) CloseScreensOverHub();
     m_iBottommenu = tab;
     ShowBottommenu(tab);
+    // The world map's tab opens the map itself, whichever of its tabs it was left on; the
+    // exploration entry switches it on afterwards.
+    if (tab == 0)
+        if (eng::GameObject* window = LobbyView(0))
+            if (auto* map = window->GetComponent<csWorldmapView>()) map->OnClickecMissionmode();
     // The inventory lists the player's items each time its tab opens.
     if (tab == 4)
         if (eng::GameObject* inventory = LobbyView(4)) inventory->SendMessage("SetItemlist");
