@@ -41,6 +41,8 @@ struct LookState {
     std::uint8_t wordsFrom = 0;
     // A box kept whatever it shows (Look::Reserve): its width, and the least height; 0: none.
     float reserveW = 0.f, reserveH = 0.f;
+    // The reserved box keeps its room in the flow while the object is hidden (Look::Hold).
+    bool holdHidden = false;
 };
 
 namespace detail {

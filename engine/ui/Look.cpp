@@ -390,20 +390,23 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
     const bool list = Resolve(g) == LookRole::List;
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
-        if (!Shows(*c)) continue;
-        const LookRole role = Resolve(*c);
+        // A held box takes its room hidden as shown; nothing is placed there.
+        const bool held = !Shows(*c) && c->look().holdHidden && c->look().reserveW > 0.f;
+        if (!Shows(*c) && !held) continue;
+        const LookRole role = held ? LookRole::Flow : Resolve(*c);
         if (OutOfFlow(role) && !(role == LookRole::Exit && !Hosted(*c))) continue;
-        if (isButton) {
+        if (isButton && !held) {
             // The caption label is the first item already.
             if (Text* t = CaptionLabel(g); t && t->gameObject() == c) continue;
         }
-        const Size s = Measure(*c, width);
+        const Size s =
+            held ? Size{std::min(width, c->look().reserveW), c->look().reserveH} : Measure(*c, width);
         if (s.w <= 0.f && s.h <= 0.f) {
             // Takes no room, but what it holds out of the flow (a screen opened in it) still shows.
-            if (clip) Place(*c, x + lineX, y + lineY, 0.f, 0.f, *clip);
+            if (clip && !held) Place(*c, x + lineX, y + lineY, 0.f, 0.f, *clip);
             continue;
         }
-        const LookKind kind = static_cast<LookKind>(c->look().kind);
+        const LookKind kind = held ? LookKind::None : static_cast<LookKind>(c->look().kind);
         const bool container = kind == LookKind::Container || kind == LookKind::Panel;
         const bool alone = list || role == LookRole::Panel || (container && s.w > width * 0.5f);
         if (lineX > 0.f && (alone || (!noWrap && lineX + s.w > width))) {
@@ -412,7 +415,7 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
             lineH = 0.f;
         }
         const float w = alone ? std::max(s.w, width) : std::min(s.w, width);
-        if (clip) Place(*c, x + lineX, y + lineY, w, s.h, *clip);
+        if (clip && !held) Place(*c, x + lineX, y + lineY, w, s.h, *clip);
         lineX += w + kGap;
         lineH = std::max(lineH, s.h);
         used = std::max(used, lineX - kGap);
@@ -1017,7 +1020,13 @@ void Look::Say(GameObject& g, LookRole role) {
 void Look::Reserve(GameObject& g, float width, float height) {
     g.look().reserveW = std::max(0.f, width);
     g.look().reserveH = std::max(0.f, height);
+    g.look().holdHidden = false;
     MarkDirty();
+}
+
+void Look::Hold(GameObject& g, float width, float height) {
+    Reserve(g, width, height);
+    g.look().holdHidden = g.look().reserveW > 0.f;
 }
 
 void Look::SetMeasurer(Measurer measurer) {

@@ -142,6 +142,9 @@ public:
     // whatever it shows: a slot that holds one thing or another keeps its place and its size.
     // A zero width forgets it.
     static void Reserve(GameObject& g, float width, float height);
+    // As Reserve, and the box keeps its room while `g` is hidden (nothing is drawn there): a slot
+    // that one state shows and another hides moves nothing beside it either way.
+    static void Hold(GameObject& g, float width, float height);
 
     // The size of `text` drawn at `pixels`, wrapped at `maxWidth` (0: on one line). The window
     // backend sets the font's; headless an estimate from the characters serves.

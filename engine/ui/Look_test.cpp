@@ -530,6 +530,29 @@ TEST_F(LookTest, ABadgeLeavesItsNeighboursWhereTheyWere) {
     EXPECT_FALSE(Overlap(badge, BoxOf(buttons[1]->gameObject()->FindChild("Text")))) << "over the caption";
 }
 
+// A held slot keeps its room while hidden, and draws and takes nothing there: what follows it
+// stays where it was; a reserved slot only (not held) gives its room up when hidden.
+TEST_F(LookTest, AHeldSlotKeepsItsRoomWhileHidden) {
+    GameObject* bar = Node("Bar", canvas);
+    GameObject* held = MakeButton("Held", bar, "A slot")->gameObject();
+    GameObject* reserved = MakeButton("Reserved", bar, "Another")->gameObject();
+    Button* after = MakeButton("After", bar, "Next");
+    Look::Hold(*held, 150.f, 60.f);
+    Look::Reserve(*reserved, 150.f, 60.f);
+    Look::Flush();
+    const Box first = BoxOf(after->gameObject());
+    EXPECT_EQ(BoxOf(held).w, 150.f);
+    held->SetActive(false);
+    Look::Flush();
+    EXPECT_EQ(BoxOf(after->gameObject()).x, first.x);
+    EXPECT_EQ(BoxOf(after->gameObject()).y, first.y);
+    EXPECT_FALSE(Look::Placed(*held));
+    EXPECT_EQ(TapTarget(held), nullptr) << "nothing takes a tap there";
+    reserved->SetActive(false);
+    Look::Flush();
+    EXPECT_LT(BoxOf(after->gameObject()).x, first.x);
+}
+
 // What the look leaves out (the art's second copy of a label, a portrait) takes no tap where its
 // transform would put it: a button beside it still gets the tap.
 TEST_F(LookTest, WhatIsLeftOutTakesNoTapWhereItsTransformWouldBe) {

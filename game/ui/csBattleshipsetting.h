@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -200,6 +201,9 @@ public:
     eng::Ref<csIcon> m_objPickedicon;
     eng::Ref<eng::Transform> m_tfPickedparent;
     bool m_bFromteam = false;
+    // Where each lifted slot stood among the panel's children: it goes back there, so that a
+    // placement leaves the panel's lines as they were.
+    std::vector<std::pair<eng::Ref<eng::Transform>, int>> m_arrLiftedplaces;
     // Detail screens opened from the lists, destroyed when a pick ends.
     eng::Ref<eng::GameObject> m_objSpaceshipinfopanel;
     eng::Ref<eng::GameObject> m_objPartsinfopanel;

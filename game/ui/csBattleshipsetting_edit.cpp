@@ -1,6 +1,9 @@
 // The fleet team screen's editing: a list unit chosen, its slots lifted, placed, swapped or
 // released, with the list marks kept in step with the three teams.
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -169,6 +172,14 @@ void csBattleshipsetting::LiftSlot(csIcon* slotIcon) {
     if (slotIcon == nullptr || backdrop == nullptr) return;
     eng::Transform* slot = slotIcon->transform()->parent();
     if (slot == nullptr) return;
+    if (slot->parent() != backdrop->transform()) {
+        // Its place among the panel's children as they were before any lift of this pick.
+        int place = slot->GetSiblingIndex();
+        std::sort(m_arrLiftedplaces.begin(), m_arrLiftedplaces.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+        for (const auto& lifted : m_arrLiftedplaces) place += lifted.second <= place ? 1 : 0;
+        m_arrLiftedplaces.emplace_back(slot, place);
+    }
     slot->SetParent(backdrop->transform(), true);
     if (eng::Transform* glow = slot->Find("glow")) glow->gameObject()->SetActive(true);
 }
@@ -525,6 +536,14 @@ void csBattleshipsetting::HideBlackback() {
             child->SetParent(panel->transform(), true);
         }
     }
+    // Back in their places, the first place first: each goes where it stood among the others.
+    std::sort(m_arrLiftedplaces.begin(), m_arrLiftedplaces.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [slot, place] : m_arrLiftedplaces)
+        if (eng::Transform* t = slot.get();
+            t != nullptr && panel != nullptr && t->parent() == panel->transform())
+            t->SetSiblingIndex(place);
+    m_arrLiftedplaces.clear();
     RestartTeampreview();
     if (backdrop != nullptr) backdrop->SetActive(false);
     m_objPickedicon = nullptr;

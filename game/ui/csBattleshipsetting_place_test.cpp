@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Look.h"
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/ui/csBattleshipsetting.h"
@@ -222,6 +223,62 @@ TEST_F(csBattleshipsettingPlaceTest, TheEmptyFaceOfAFilledOrUnliftedSlotPlacesNo
     StepUntil([] { return false; }, 1);
     EXPECT_TRUE(face->activeSelf());
     EXPECT_EQ(um->m_Myteams[0].m_iOperatorids, (std::array<int32_t, 4>{}));
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's lines stay as they are: a unit placed into a lifted slot comes back where the slot
+// was, and another team (whose striker team shows no operator slots past the first, and no
+// battleship) shows its slots and the team tabs where the first team's were.
+TEST_F(csBattleshipsettingPlaceTest, NeitherAPlacementNorAnotherTeamMovesThePanel) {
+    Open(Team(5, {11, 0, 0, 0}));
+    csTeamsetting* panel = screen->m_Teamsetting.get();
+    ASSERT_NE(panel, nullptr);
+    std::vector<eng::GameObject*> kept;
+    for (const char* name : {"Battleship", "Operator1", "Operator2", "Operator3", "Parts1", "Parts2",
+                             "Parts3", "Parts4", "Teamcombobox", "Team1", "Team2", "Team3"})
+        kept.push_back(panel->gameObject()->FindChild(name));
+    struct Box {
+        float x, y, w;
+    };
+    const auto boxes = [&] {
+        eng::Look::Flush();
+        std::vector<Box> out;
+        for (eng::GameObject* g : kept) {
+            EXPECT_NE(g, nullptr);
+            out.push_back(g != nullptr && eng::Look::Placed(*g) ? Box{g->look().x, g->look().y, g->look().w}
+                                                                : Box{-1.f, -1.f, -1.f});
+        }
+        return out;
+    };
+    const std::vector<Box> first = boxes();
+    const auto same = [&](const char* when, bool all) {
+        SCOPED_TRACE(when);
+        const std::vector<Box> now = boxes();
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (!all && (now[i].w < 0.f || first[i].w < 0.f)) continue;  // hidden in one of them
+            EXPECT_EQ(now[i].x, first[i].x) << kept[i]->name();
+            EXPECT_EQ(now[i].y, first[i].y) << kept[i]->name();
+            EXPECT_EQ(now[i].w, first[i].w) << kept[i]->name();
+        }
+    };
+    // Operator 12 equipped into the second slot.
+    ASSERT_TRUE(Press(screen, "Tab1"));
+    StepUntil([] { return false; }, 2);
+    ASSERT_TRUE(Press(ListIcon(0, 12), ""));
+    screen->OperatorTeamSelect(false, 12);
+    ASSERT_TRUE(Press(screen, "Blackback/Operator2/Emptyslot"));
+    StepUntil([] { return false; }, 2);
+    same("after a placement", true);
+    panel->OnClickedTeamselect(1);
+    StepUntil([] { return false; }, 2);
+    EXPECT_FALSE(kept[3]->activeSelf()) << "a striker team has one operator slot";
+    same("on TEAM 2", false);
+    panel->OnClickedTeamselect(0);
+    StepUntil([] { return false; }, 2);
+    same("on TEAM 1 again", true);
 }
 
 }  // namespace

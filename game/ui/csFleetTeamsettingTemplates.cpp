@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Look.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csIcon.h"
@@ -21,8 +22,11 @@ namespace {
 
 using eng::GameObject;
 
-// A team slot's box in pixels: room for the empty face's words on three lines, or a unit's icon.
-constexpr float kSlotWidth = 180.f, kSlotHeight = 112.f;
+// A team slot's box in pixels: room for the empty face's words on three lines, or a unit's icon;
+// the battleship's for its icon with the four slot shapes a rank may give it, on two lines.
+constexpr float kSlotWidth = 180.f, kSlotHeight = 112.f, kShipSlotHeight = 180.f;
+// A parts slot's shape mark: room for the shape's words.
+constexpr float kMarkWidth = 70.f, kMarkHeight = 40.f;
 
 // Rides on a team panel's slot: its empty face shows exactly while its icon does not (the icon is
 // shown and hidden from many places, some while the screen is inactive).
@@ -112,7 +116,7 @@ void AddUnitlisttabFaces(eng::GameObject* tabbutton, csBattleshipsetting* screen
 void AddEmptyslots(csTeamsetting* panel) {
     if (panel == nullptr) return;
     GameObject* panelobj = panel->gameObject();
-    auto add = [panelobj](csIcon* icon) {
+    auto add = [panelobj](csIcon* icon, float height) {
         GameObject* slot = icon != nullptr ? icon->gameObject()->parent() : nullptr;
         if (slot == nullptr) return;
         csTreeBuilder face = csTreeBuilder(slot).Node("Emptyslot");
@@ -122,15 +126,20 @@ void AddEmptyslots(csTeamsetting* panel) {
         blank->m_objParent = panelobj;
         face.AsButton(&csIcon::OnClickedBlankicon);
         // The empty face and a unit's icon differ in size: the slot keeps one, so placing or
-        // taking a unit moves no other slot.
-        eng::Look::Reserve(*slot, kSlotWidth, kSlotHeight);
+        // taking a unit moves no other slot; hidden (the operator slots a striker team has not)
+        // it keeps its room, so that switching teams moves nothing either.
+        eng::Look::Hold(*slot, kSlotWidth, height);
         auto* watch = slot->AddComponent<FleetEmptyslotWatch>();
         watch->m_objIcon = icon->gameObject();
         watch->m_objFace = face.obj();
     };
-    add(panel->m_Battleshipicon.get());
-    for (const auto& op : panel->m_Operatoricons) add(op.get());
-    for (const auto& part : panel->m_Partsicons) add(part.get());
+    add(panel->m_Battleshipicon.get(), kShipSlotHeight);
+    for (const auto& op : panel->m_Operatoricons) add(op.get(), kSlotHeight);
+    for (const auto& part : panel->m_Partsicons) add(part.get(), kSlotHeight);
+    // A parts slot's shape mark comes and goes with the battleship's rank.
+    for (const auto& mark : panel->m_imgPartsmarks)
+        if (GameObject* box = mark ? mark->gameObject()->parent() : nullptr)
+            eng::Look::Hold(*box, kMarkWidth, kMarkHeight);
 }
 
 void AddSortbuttons(eng::GameObject* parent, csBattleshipsetting* screen) {
