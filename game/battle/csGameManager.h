@@ -438,6 +438,8 @@ public:
     // (csGameManager_setup.cpp, csGameManager_mission.cpp, csGameManager_modes.cpp)
 public:
     static constexpr float kCamerasize = 24.f;  // the battle camera's orthographic size
+    // The nearest the boss crash's zoom comes, as a share of the view it started from.
+    static constexpr float kBossCrashNearest = 0.75f;
     // The canvas the stick pad is placed on, in its reference units.
     static constexpr float kPadreferencewidth = 1920.f, kPadreferenceheight = 3240.f;
     static constexpr float GLOBALACTIVECOOLTIME = 1.f;

@@ -192,10 +192,10 @@ void csGameManager::ShowBossCrash() { StartCoroutine(CoBossCrash(), "CoBossCrash
 eng::Task csGameManager::CoBossCrash() {
     if (auto* boss = dynamic_cast<csBossmonster*>(m_lpLastboss.get())) boss->Bossdead();
     // The wave report keeps its flag up until its popups are closed, long after the result screen
-    // opened: the zoom ends with the result screen, and never closes in past a quarter of the view
-    // it started from (a camera shrunk to nothing would place everything at infinity).
+    // opened: the zoom ends with the result screen, and it only leans in: it never closes in past
+    // three quarters of the view it started from, so the battle around the hero still shows.
     const eng::Camera* start = eng::Camera::main();
-    const float floor = start ? start->orthographicSize() * 0.25f : 0.f;
+    const float floor = start ? start->orthographicSize() * kBossCrashNearest : 0.f;
     // The clock comes back to the battle's own pace, double speed included.
     const float pace = PLAYSPEED();
     for (;;) {

@@ -206,8 +206,8 @@ TEST_F(csGameManagerEndTest, ABossCutInUnderManualControlStaysUnderAutopilotItGo
 namespace {
 
 // The boss crash closes the camera in while the wave report is applied; the report keeps its flag
-// up while its popups wait, so the zoom stops with the result screen and never shrinks the view
-// past a quarter of where it started.
+// up while its popups wait, so the zoom stops with the result screen, and it never shrinks the
+// view past three quarters of where it started: the battle around the hero still shows.
 TEST_F(csGameManagerEndTest, TheBossCrashZoomEndsWithTheResultScreenAndKeepsAFloor) {
     Hero();
     mode->completedisplay = true;
@@ -217,7 +217,7 @@ TEST_F(csGameManagerEndTest, TheBossCrashZoomEndsWithTheResultScreenAndKeepsAFlo
     const float zoomed = cam->orthographicSize();
     EXPECT_LT(zoomed, start);
     RunFor(30.f);
-    EXPECT_GE(cam->orthographicSize(), start * 0.25f - 1e-4f);
+    EXPECT_GE(cam->orthographicSize(), start * 0.75f - 1e-4f);
     EXPECT_TRUE(std::isfinite(cam->orthographicSize()));
 
     cam->SetOrthographicSize(start);
