@@ -390,8 +390,10 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
     const bool list = Resolve(g) == LookRole::List;
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
-        // A held box takes its room hidden as shown; nothing is placed there.
-        const bool held = !Shows(*c) && c->look().holdHidden && c->look().reserveW > 0.f;
+        // A held box takes its room hidden as shown (its reserved box, else the one it last took);
+        // nothing is placed there.
+        const LookState& cl = c->look();
+        const bool held = !Shows(*c) && cl.holdHidden && (cl.reserveW > 0.f || cl.measurePass != 0);
         if (!Shows(*c) && !held) continue;
         const LookRole role = held ? LookRole::Flow : Resolve(*c);
         if (OutOfFlow(role) && !(role == LookRole::Exit && !Hosted(*c))) continue;
@@ -399,8 +401,9 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
             // The caption label is the first item already.
             if (Text* t = CaptionLabel(g); t && t->gameObject() == c) continue;
         }
-        const Size s =
-            held ? Size{std::min(width, c->look().reserveW), c->look().reserveH} : Measure(*c, width);
+        const Size s = !held               ? Measure(*c, width)
+                       : cl.reserveW > 0.f ? Size{std::min(width, cl.reserveW), cl.reserveH}
+                                           : Size{std::min(width, cl.measuredW), cl.measuredH};
         if (s.w <= 0.f && s.h <= 0.f) {
             // Takes no room, but what it holds out of the flow (a screen opened in it) still shows.
             if (clip && !held) Place(*c, x + lineX, y + lineY, 0.f, 0.f, *clip);
@@ -1027,6 +1030,11 @@ void Look::Reserve(GameObject& g, float width, float height) {
 void Look::Hold(GameObject& g, float width, float height) {
     Reserve(g, width, height);
     g.look().holdHidden = g.look().reserveW > 0.f;
+}
+
+void Look::Hold(GameObject& g) {
+    g.look().holdHidden = true;
+    MarkDirty();
 }
 
 void Look::SetMeasurer(Measurer measurer) {

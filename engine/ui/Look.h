@@ -145,6 +145,9 @@ public:
     // As Reserve, and the box keeps its room while `g` is hidden (nothing is drawn there): a slot
     // that one state shows and another hides moves nothing beside it either way.
     static void Hold(GameObject& g, float width, float height);
+    // Keeps the room `g` took when it last showed while it is hidden (none until it has shown):
+    // one that goes after it was seen (an offer taken) moves nothing beside it.
+    static void Hold(GameObject& g);
 
     // The size of `text` drawn at `pixels`, wrapped at `maxWidth` (0: on one line). The window
     // backend sets the font's; headless an estimate from the characters serves.

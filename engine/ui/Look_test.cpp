@@ -553,6 +553,27 @@ TEST_F(LookTest, AHeldSlotKeepsItsRoomWhileHidden) {
     EXPECT_LT(BoxOf(after->gameObject()).x, first.x);
 }
 
+// Held without a size, an object keeps the room it last took once it has shown; one hidden before
+// it ever showed takes none.
+TEST_F(LookTest, AHeldOfferKeepsTheRoomItTookOnceItGoes) {
+    GameObject* bar = Node("Bar", canvas);
+    GameObject* offer = MakeButton("Offer", bar, "Double the rewards with an advert")->gameObject();
+    GameObject* never = MakeButton("Never", bar, "Not offered")->gameObject();
+    Button* ok = MakeButton("OK", bar, "OK");
+    Look::Hold(*offer);
+    Look::Hold(*never);
+    never->SetActive(false);
+    Look::Flush();
+    const Box before = BoxOf(ok->gameObject());
+    const float offerW = BoxOf(offer).w;
+    offer->SetActive(false);
+    Look::Flush();
+    EXPECT_EQ(BoxOf(ok->gameObject()).x, before.x);
+    EXPECT_EQ(BoxOf(ok->gameObject()).y, before.y);
+    EXPECT_GT(before.x, offerW) << "the offer's room is before it";
+    EXPECT_LT(before.x, offerW + 30.f) << "and nothing kept for the one never shown";
+}
+
 // What the look leaves out (the art's second copy of a label, a portrait) takes no tap where its
 // transform would put it: a button beside it still gets the tap.
 TEST_F(LookTest, WhatIsLeftOutTakesNoTapWhereItsTransformWouldBe) {

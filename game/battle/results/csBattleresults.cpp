@@ -12,6 +12,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
@@ -56,6 +57,8 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     csTreeBuilder offer(eng::GameObject::CreateUI("Rewardad", root));
     offer.Target<csRewardAd>()->m_Battleclear = screen;
     offer.Button("Adver", &csRewardAd::OnClickedAdver);
+    // Once taken, the offer goes and its room stays: the OK beside it does not move under a finger.
+    eng::Look::Hold(*offer.obj());
     const csTreeBuilder b(root, screen);
     b.Button("OK", &csBattleclear::OnClickedOK);
     b.Button("Retry", &csBattleclear::OnClickedRetry);

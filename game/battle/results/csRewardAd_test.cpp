@@ -10,6 +10,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Look.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/MissionNetTest.h"
@@ -198,6 +199,34 @@ TEST(csRewardAdRoulette, PicksEachMultipleAndNoOther) {
         seen.insert(m);
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The offer taken goes, and its room stays: the OK beside it is where the finger saw it. A result
+// that never offered one keeps no room for it.
+TEST_F(csRewardAdTest, TheOkStaysWhereItWasWhenTheTakenOfferGoes) {
+    csBattleclear* clear = Clear(true, 1, 77);
+    ASSERT_NE(clear, nullptr);
+    eng::GameObject* ok = clear->gameObject()->FindChild("OK");
+    eng::Look::Flush();
+    ASSERT_TRUE(eng::Look::Placed(*ok));
+    const eng::LookState before = ok->look();
+    Offer(clear)->gameObject()->SetActive(false);  // as its reward does, one advert per result
+    eng::Look::Flush();
+    EXPECT_EQ(ok->look().x, before.x);
+    EXPECT_EQ(ok->look().y, before.y);
+    eng::DestroyImmediate(clear->gameObject());
+
+    csBattleclear* failed = Clear(false, 1, 77);
+    ASSERT_NE(failed, nullptr);
+    eng::Look::Flush();
+    ASSERT_FALSE(Offer(failed)->gameObject()->activeSelf());
+    const eng::LookState& score = failed->m_strScore->gameObject()->look();
+    const eng::LookState& failedok = failed->gameObject()->FindChild("OK")->look();
+    EXPECT_LT(failedok.x, score.x + score.w + 20.f) << "no empty place for an offer never made";
 }
 
 }  // namespace
