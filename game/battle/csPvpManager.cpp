@@ -132,7 +132,7 @@ bool csPvpManager::ShowWaveBanner(float extrahp) {
             if (wave->BOSSWAVECHECK > 0 && row.ISBOSS == 1) m_arrBannerbossrows.push_back(row);
         }
     }
-    return gm->ShowBattleStart(BannerName(), m_iMission, m_iWaveindex, monsters, m_iTotalwavecount,
+    return gm->ShowBattleStart(BannerName(), m_iMission, m_iWaveindex, monsters, BANNERWAVECOUNT(),
                                wave->BOSSWAVECHECK > 0, wave->BOSSINDEX, wave->BASICMONSTERLEVEL,
                                file ? file->MAPSIZE : 0.f, m_iBattletype, &m_arrBannerbossrows, extrahp,
                                wave->ISSAVESHIP, wave->SAVESHIPTIME, "");

@@ -71,6 +71,8 @@ public:
     virtual void AlluserApup(int32_t amount);
     virtual bool ISALLDEAD();
     virtual eng::Task CoEndpvpgame(bool win, eng::Vector3 position, csIngameSetting* setting);
+    // How many waves the battle-start banner says the battle has in all.
+    virtual int32_t BANNERWAVECOUNT() const { return m_iTotalwavecount; }
 
 protected:
     // The opponent's fleet of a solo battle, once the tables are loaded; then the clock runs.

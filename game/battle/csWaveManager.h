@@ -51,6 +51,9 @@ public:
     // Per team slot (row 0 the lead): main-weapon, passive and active upgrades picked up.
     std::array<std::array<int32_t, 3>, 4> m_arrOperatorbuffs{};
     bool m_bElitemission = false;
+    // The waves the mission flies, its boss wave included: the rows it reads, which for a mission
+    // playing the last rows of the three before it are more than its own (m_iTotalwavecount).
+    int32_t m_iFlownwavecount = 0;
 
     // ---- entries ----
     using csDecoywaveManager::StartMission;
@@ -79,6 +82,8 @@ public:
     void Start() override;
     void WaveCleared(int32_t star, bool bosskill, csKillrecord kill) override;
     void ApplySavedBuffs(int32_t value) override;
+    // A mission's banner counts the waves it flies.
+    int32_t BANNERWAVECOUNT() const override;
     eng::Task CoStartWave() override;
 
     // ---- the mission's waves ----

@@ -730,3 +730,30 @@ TEST_F(csWaveManagerFlowTest, BattleEndedWithoutAClearTouchesNoProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mission that plays the last rows of the three before it, then its own boss row, tells the
+// waves it flies (its banner and the auto-repeat header); its own rows stay the count the end of
+// the battle reads.
+TEST_F(csWaveManagerFlowTest, AMissionPlayingTheRowsBeforeItCountsEveryWaveItFlies) {
+    auto* panel = eng::GameObject::Create("Automodeinfo")->AddComponent<RunPanel>();
+    battle->m_Automodeinfo = panel;
+    eng::PlayerPrefs::SetInt(std::to_string(um->m_iUserindex) + "_ISAUTOMODE", 1);
+    data->m_dicMissiontypes[13] = 0;
+    data->m_hashMissionCsvs[10] = {Row({{"FILENAME", "201"}, {"WAVECHECK", "0"}})};
+    data->m_hashMissionCsvs[12] = {Row({{"FILENAME", "1102"}, {"WAVECHECK", "0"}})};
+    data->m_hashMissionCsvs[13] = {Row({{"FILENAME", "1103"}, {"WAVECHECK", "2"}, {"BOSSINDEX", "501"}})};
+    Script(Z::ZGS_MISSION_START, {StartSucc(8803, 0, {})});
+    ASSERT_TRUE(Start(13));
+    EXPECT_EQ(mode->m_arrWavefiles.size(), 3u);
+    EXPECT_EQ(mode->BANNERWAVECOUNT(), 4);
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"start 0 13 4", "captions 13 4"}));
+    EXPECT_EQ(mode->m_iTotalwavecount, 1);
+    // An ordinary mission counts its own rows.
+    Script(Z::ZGS_MISSION_START, {StartSucc(8804, 0, {})});
+    ASSERT_TRUE(Start(11));
+    EXPECT_EQ(mode->BANNERWAVECOUNT(), 3);
+}
+
+}  // namespace

@@ -275,6 +275,7 @@ eng::Task csWaveManager::CoRestartMission() {
     for (const csWaverow& w : m_arrWavefiles)
         if (w && w->FILENAME) PreloadWaveMonsters(*w->FILENAME);
     m_iTotalwavecount = static_cast<int32_t>(rows.size());
+    m_iFlownwavecount = static_cast<int32_t>(MissionWaverows(*data, m_iMission).size());
 
     // The upgrades picked up before the interruption; the grid starts from nothing, as a
     // battle before this one on the component may have left its own.

@@ -491,6 +491,7 @@ eng::TaskOf<bool> csWaveManager::CoBuildMission(ZGS_MISSION_START_SUCC_U rec, in
 
     // 8. Building the battle.
     m_iTotalwavecount = static_cast<int32_t>(missioncsvs.size());
+    m_iFlownwavecount = static_cast<int32_t>(m_arrWavefiles.size()) + (m_lpBosswavefile ? 1 : 0);
     const int32_t background = IntCell(head, "BGIMAGE");
     for (auto& slot : m_arrOperatorbuffs) slot.fill(0);
     if (gm) {
@@ -561,7 +562,7 @@ void csWaveManager::FeedAutomodeStart(bool iseconomy) {
     // The captions the battle's header shows: the mission's name and its count of waves.
     const eng::Text* name = gm->m_strMissionname.get();
     const std::string mission = name != nullptr ? name->text() : std::to_string(m_iMission);
-    const std::string waves = std::to_string(m_iTotalwavecount);
+    const std::string waves = std::to_string(BANNERWAVECOUNT());
     panel->StartAutomode(0, iseconomy ? 1 : 0, 0, mission, waves);
     // A later mission of the run shows its own captions.
     panel->ChangeMissioninfo(mission, waves);
@@ -583,4 +584,9 @@ void csWaveManager::ResetMissionState(const ZGS_MISSION_START_SUCC_U& rec) {
     m_bGoblinwave = false;
     m_iGoldway = 0;
     m_bSubwave = false;
+}
+
+int32_t csWaveManager::BANNERWAVECOUNT() const {
+    return m_iBattletype == 1 && m_iFlownwavecount > 0 ? m_iFlownwavecount
+                                                       : csDecoywaveManager::BANNERWAVECOUNT();
 }
