@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/data/jsGamesettings.h"
@@ -712,3 +713,29 @@ TEST_F(ArenaScreens, TeamEditorsComeFromTheNavigatorWithThePlaceholderAsFallback
     EXPECT_FALSE(solo->m_Pvpsolosetting->activeSelf());
     EXPECT_FALSE(team->m_Arena3on3Teamsetting->activeSelf());
 }
+
+namespace {
+
+// Each opponent's row puts its Start where every other row has it, whatever its name, points and
+// ship say.
+TEST_F(ArenaScreens, EveryOpponentRowHasItsStartInOnePlace) {
+    um->m_PvpInfos1 = Tickets(2, 3);
+    um->m_PvpInfos1.ENEMIES[0].NICKNAME = u"Al";
+    um->m_PvpInfos1.ENEMIES[1].NICKNAME = u"An opponent with a much longer name";
+    um->m_PvpInfos1.ENEMIES[2].SCORE = 123456;
+    csArenaselectview* select = OpenSelect();
+    select->OnClickedSolobattle();
+    csArenasoloview* solo = select->m_Arenasoloview.get();
+    ASSERT_EQ(solo->m_tfEnemylist->childCount(), 4);
+    eng::Look::Flush();
+    std::vector<float> xs;
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* start = solo->m_tfEnemylist->GetChild(i)->FindChild("Start");
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(eng::Look::Placed(*start)) << i;
+        xs.push_back(start->look().x);
+    }
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(xs[static_cast<size_t>(i)], xs[0]) << "row " << i;
+}
+
+}  // namespace

@@ -182,6 +182,9 @@ GameObject* BuildRankitem(GameObject* parent) {
 GameObject* BuildPvpenemyitem(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "Pvpenemyitem");
     auto* row = b.Target<csPvpuserinfoitem>();
+    // First in its row: every opponent's Start is where the others' are, whatever its name, its
+    // points and its ship take.
+    b.Button("Start", &csPvpuserinfoitem::OnClickedStart);
     row->m_strSoloscore = b.Label("Score");
     row->m_strMyname = b.Label("Name");
     row->m_strMylevel = b.Label("Level");
@@ -191,7 +194,6 @@ GameObject* BuildPvpenemyitem(GameObject* parent) {
         row->m_Skillicons[i] = b.Image("Skill" + std::to_string(i));
     row->m_objWinback = Hidden(b.Node("Win"));
     row->m_objLoseback = Hidden(b.Node("Lose"));
-    b.Button("Start", &csPvpuserinfoitem::OnClickedStart);
     return b;
 }
 
