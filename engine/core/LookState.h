@@ -41,8 +41,9 @@ struct LookState {
     std::uint8_t wordsFrom = 0;
     // A box kept whatever it shows (Look::Reserve): its width, and the least height; 0: none.
     float reserveW = 0.f, reserveH = 0.f;
-    // The reserved box keeps its room in the flow while the object is hidden (Look::Hold).
-    bool holdHidden = false;
+    // The object keeps its room in the flow while it is hidden (Look::Hold): 0 no, 1 its reserved
+    // box or the room it last took, 2 the room it would take shown, measured while hidden.
+    std::uint8_t holdHidden = 0;
 };
 
 namespace detail {

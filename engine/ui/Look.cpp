@@ -390,10 +390,11 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
     const bool list = Resolve(g) == LookRole::List;
     for (int i = 0; i < g.childCount(); ++i) {
         GameObject* c = g.GetChild(i);
-        // A held box takes its room hidden as shown (its reserved box, else the one it last took);
-        // nothing is placed there.
+        // A held box takes its room hidden as shown (its reserved box, the one it last took, or
+        // the one it would take, measured now); nothing is placed there.
         const LookState& cl = c->look();
-        const bool held = !Shows(*c) && cl.holdHidden && (cl.reserveW > 0.f || cl.measurePass != 0);
+        const bool held = !Shows(*c) && cl.holdHidden != 0 &&
+                          (cl.reserveW > 0.f || cl.holdHidden == 2 || cl.measurePass != 0);
         if (!Shows(*c) && !held) continue;
         const LookRole role = held ? LookRole::Flow : Resolve(*c);
         if (OutOfFlow(role) && !(role == LookRole::Exit && !Hosted(*c))) continue;
@@ -401,7 +402,8 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
             // The caption label is the first item already.
             if (Text* t = CaptionLabel(g); t && t->gameObject() == c) continue;
         }
-        const Size s = !held               ? Measure(*c, width)
+        const bool remeasure = !held || (cl.holdHidden == 2 && cl.reserveW <= 0.f);
+        const Size s = remeasure           ? Measure(*c, width)
                        : cl.reserveW > 0.f ? Size{std::min(width, cl.reserveW), cl.reserveH}
                                            : Size{std::min(width, cl.measuredW), cl.measuredH};
         if (s.w <= 0.f && s.h <= 0.f) {
@@ -1023,17 +1025,17 @@ void Look::Say(GameObject& g, LookRole role) {
 void Look::Reserve(GameObject& g, float width, float height) {
     g.look().reserveW = std::max(0.f, width);
     g.look().reserveH = std::max(0.f, height);
-    g.look().holdHidden = false;
+    g.look().holdHidden = 0;
     MarkDirty();
 }
 
 void Look::Hold(GameObject& g, float width, float height) {
     Reserve(g, width, height);
-    g.look().holdHidden = g.look().reserveW > 0.f;
+    g.look().holdHidden = g.look().reserveW > 0.f ? 1 : 0;
 }
 
-void Look::Hold(GameObject& g) {
-    g.look().holdHidden = true;
+void Look::Hold(GameObject& g, bool asShown) {
+    g.look().holdHidden = asShown ? 2 : 1;
     MarkDirty();
 }
 

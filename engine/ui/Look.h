@@ -146,8 +146,10 @@ public:
     // that one state shows and another hides moves nothing beside it either way.
     static void Hold(GameObject& g, float width, float height);
     // Keeps the room `g` took when it last showed while it is hidden (none until it has shown):
-    // one that goes after it was seen (an offer taken) moves nothing beside it.
-    static void Hold(GameObject& g);
+    // one that goes after it was seen (an offer taken) moves nothing beside it. `asShown`: the
+    // room it would take shown, measured while it is hidden, so that one hidden from the first
+    // (an arrow at the end of a list) moves nothing when it comes either.
+    static void Hold(GameObject& g, bool asShown = false);
 
     // The size of `text` drawn at `pixels`, wrapped at `maxWidth` (0: on one line). The window
     // backend sets the font's; headless an estimate from the characters serves.

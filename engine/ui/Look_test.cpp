@@ -572,6 +572,16 @@ TEST_F(LookTest, AHeldOfferKeepsTheRoomItTookOnceItGoes) {
     EXPECT_EQ(BoxOf(ok->gameObject()).y, before.y);
     EXPECT_GT(before.x, offerW) << "the offer's room is before it";
     EXPECT_LT(before.x, offerW + 30.f) << "and nothing kept for the one never shown";
+
+    // Held as shown, one hidden from the first keeps its room too: showing it moves nothing.
+    Look::Hold(*never, true);
+    Look::Flush();
+    const Box spaced = BoxOf(ok->gameObject());
+    EXPECT_GT(spaced.x, before.x);
+    never->SetActive(true);
+    Look::Flush();
+    EXPECT_EQ(BoxOf(ok->gameObject()).x, spaced.x);
+    EXPECT_TRUE(Look::Placed(*never));
 }
 
 // What the look leaves out (the art's second copy of a label, a portrait) takes no tap where its

@@ -51,23 +51,24 @@ eng::GameObject* Badged(const csTreeBuilder& b, eng::GameObject* button, bool co
     return button;
 }
 
-// The header: the lead portrait, the options, the commander's name and level, gold, crystal and
-// fleet energy.
+// The header: the lead portrait, the options and fleet energy, then the commander's name and
+// level, gold and crystal.
 void BuildHeader(const csTreeBuilder& panel, csMainLobby* hub) {
     csTreeBuilder header = panel.Node("Header");
     csLook::SetRole(header, eng::LookRole::DockTop);
     header.Button("btnMyicon", &csMainLobby::OnClickedMyicon);
     header.Button("btnSetting", &csMainLobby::OnClickedSetting);
-    hub->m_strUsername = header.Label("Username");
-    hub->m_strUserlevel = header.Label("Userlevel");
-    hub->m_strGold = header.Label("Gold");
-    hub->m_strCrystal = header.Label("Crystal");
+    // The buttons before the figures: a longer name or a larger sum moves none of them.
     eng::Button* energy = header.Button("btnFleetenergy", &csMainLobby::OnClickedFleetenergy);
     csTreeBuilder gauge = header.At(energy->gameObject()).Node("Gauge");
     for (int k = 0; k < kGaugecells; ++k) gauge.Image("Cell" + std::to_string(k));
     auto* meter = energy->gameObject()->AddComponent<csFleetenergy>();
     meter->m_tfGaugeparent = gauge.obj();
     hub->m_Fleetenergy = meter;
+    hub->m_strUsername = header.Label("Username");
+    hub->m_strUserlevel = header.Label("Userlevel");
+    hub->m_strGold = header.Label("Gold");
+    hub->m_strCrystal = header.Label("Crystal");
 }
 
 // The left side: what the player receives and follows (mail, quests, attendance, milestones,

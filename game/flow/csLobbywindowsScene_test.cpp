@@ -598,3 +598,27 @@ TEST_F(LobbyWorldmap, ItsTabOpensTheMissionsAfterTheExplorationsWereShown) {
 }
 
 }  // namespace
+
+namespace {
+
+class LobbyHeaderLook : public LobbyScene {};
+
+// The header's buttons stay where they are whatever the commander's name and sums grow to.
+TEST_F(LobbyHeaderLook, ALongerNameOrALargerSumMovesNoHeaderButton) {
+    eng::GameObject* header = lobbyCanvas->FindChild("Lobby/Header");
+    ASSERT_NE(header, nullptr);
+    std::vector<eng::GameObject*> buttons;
+    for (int i = 0; i < header->childCount(); ++i)
+        if (header->GetChild(i)->GetComponent<eng::Button>()) buttons.push_back(header->GetChild(i));
+    ASSERT_EQ(buttons.size(), 3u);
+    eng::Look::Flush();
+    std::vector<float> before;
+    for (eng::GameObject* b : buttons) before.push_back(b->look().x);
+    lobby->m_strUsername->SetText("A commander of a much longer name");
+    lobby->m_strGold->SetText(csUserManager::GoldText(1234567890));
+    eng::Look::Flush();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->look().x, before[i]) << buttons[i]->name();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -83,12 +84,9 @@ GameObject* BuildMissionstartButton(GameObject* parent) {
     b.Add<eng::Image>();
     b.AsButton(&csMissionstartButton::OnClickedGameStart);
     Hidden(b.Node("back"));
-    bar->m_strGamemission = b.Label("Gamemission");
-    bar->m_imgElement = b.Image("Element");
-    for (size_t i = 0; i < bar->m_imgStars.size(); ++i)
-        bar->m_imgStars[i] = b.Image("Star" + std::to_string(i));
-    bar->m_imgGamemode = b.Image("Gamemode");
-    // The buff box comes before the arrows: it shows only on the next mission, where the bar opens.
+    // Its buttons first, each keeping its room while hidden, the mission's words after them: the
+    // buttons are in one place for every mission the bar shows. The buff box comes before the
+    // arrows: it shows only on the next mission, where the bar opens.
     csTreeBuilder buff = b.At(b.Button("Buff", &csMissionstartButton::OnClickedBuffbox)->gameObject());
     bar->m_btnBuff = buff.obj();
     for (size_t i = 0; i < 3; ++i) bar->m_objSelectbuffs[i] = Hidden(buff.Node("Select" + std::to_string(i)));
@@ -106,6 +104,14 @@ GameObject* BuildMissionstartButton(GameObject* parent) {
         arrow("Right", &csMissionstartButton::OnClickedRight, &csMissionstartButton::OnPointerdownRight,
               &csMissionstartButton::OnPointerupRight);
     bar->m_btnSweep = b.Button("Sweep", &csMissionstartButton::OnClickedSweep)->gameObject();
+    for (GameObject* button :
+         {bar->m_btnBuff.get(), bar->m_btnLeft.get(), bar->m_btnRight.get(), bar->m_btnSweep.get()})
+        eng::Look::Hold(*button, true);
+    bar->m_strGamemission = b.Label("Gamemission");
+    bar->m_imgElement = b.Image("Element");
+    for (size_t i = 0; i < bar->m_imgStars.size(); ++i)
+        bar->m_imgStars[i] = b.Image("Star" + std::to_string(i));
+    bar->m_imgGamemode = b.Image("Gamemode");
     bar->m_pfSweepticketView = Template(csSweepticketView::kTemplatePath);
     bar->m_pfBuffsaleView = Template(csBuffsaleView::kTemplatePath);
     b->SetActive(true);
@@ -227,6 +233,14 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     b.Button("TeamSetting", &csMissioninfo::OnClickedTeamSetting);
     b.Button("Fleetenergy", &csMissioninfo::OnClikcedFleetenergy);
     b.Button("Allitems", &csMissioninfo::OnClickedAllitems);
+    // Then the arrows and the sweep, before the mission's words: their places are the same in
+    // every briefing, an arrow at the end of the list keeping its room.
+    const auto [prev, next] = b.Arrows(&csMissioninfo::OnClickedLeft, &csMissioninfo::OnClickedRight);
+    view->m_btnLeft = prev->gameObject();
+    view->m_btnRight = next->gameObject();
+    for (GameObject* arrow : {view->m_btnLeft.get(), view->m_btnRight.get()}) eng::Look::Hold(*arrow, true);
+    view->m_btnSweep = ToggleButton(b, "Sweep", &csMissioninfo::OnClickedSweep);
+    eng::Look::Hold(*view->m_btnSweep, true);
     view->m_strChapternum = b.Label("Chapternum");
     view->m_strMissionnum = b.Label("Missionnum");
     view->m_strMissionnum2 = b.Label("Missionnum2");
@@ -251,10 +265,6 @@ GameObject* BuildMissioninfoTree(GameObject* parent, const char* name, bool with
     view->m_objMilestoneitem = Hidden(milestone);
     view->m_tfNemoparent = b.Node("Nemos").obj();
     view->m_pfNemo = Template(csMissioninfo::kDotTemplatePath);
-    const auto [prev, next] = b.Arrows(&csMissioninfo::OnClickedLeft, &csMissioninfo::OnClickedRight);
-    view->m_btnLeft = prev->gameObject();
-    view->m_btnRight = next->gameObject();
-    view->m_btnSweep = ToggleButton(b, "Sweep", &csMissioninfo::OnClickedSweep);
     view->m_btnAutomode = ToggleButton(b, "Automode", &csMissioninfo::OnClickedAutomode);
     view->m_btnLoopplay = ToggleButton(b, "Loopplay", &csMissioninfo::OnClickedLoopplay);
     view->m_btn2xspeed = ToggleButton(b, "2xspeed", &csMissioninfo::OnClicked2xspeed);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -143,32 +146,36 @@ TEST_F(Missioninfo, ProgressDecidesMarksArrowsAndSweep) {
 }
 
 // The briefing's actions stay where they were whatever the mission shows or hides around them
-// (arrows, sweep, marks, reward slots): a tap from memory reaches the same action.
+// (its name, arrows, sweep, marks, reward slots): a tap from memory reaches the same action, the
+// arrows and the sweep included wherever they show.
 TEST_F(Missioninfo, ItsActionsStayInPlaceFromMissionToMission) {
     struct Box {
         float x, y, w, h;
         bool operator==(const Box&) const = default;
     };
-    const char* const actions[] = {"Startbattle", "TeamSetting", "Fleetenergy", "Allitems"};
-    std::vector<Box> first;
+    Store().m_hashMissionCsvs[7] = {Row({{"NAME", "A mission with a far longer name"}, {"WAVECHECK", "0"}})};
+    const char* const actions[] = {"Startbattle", "TeamSetting", "Fleetenergy", "Allitems",
+                                   "Left",        "Right",       "Sweep"};
+    std::vector<std::optional<Box>> first(std::size(actions));
     for (const auto& [last, mission] :
          {std::pair{0, 4}, std::pair{9, 6}, std::pair{6, 7}, std::pair{20, 10}}) {
         SCOPED_TRACE(testing::Message() << last << " " << mission);
         csMissioninfo* view = Open(last, mission);
         eng::Look::Flush();
-        std::vector<Box> boxes;
-        for (const char* a : actions) {
-            const eng::LookState& l = view->gameObject()->FindChild(a)->look();
-            boxes.push_back({l.x, l.y, l.w, l.h});
-        }
-        if (first.empty()) {
-            first = boxes;
-        } else {
-            for (size_t i = 0; i < boxes.size(); ++i)
-                EXPECT_TRUE(boxes[i] == first[i]) << actions[i] << " moved";
+        for (size_t i = 0; i < std::size(actions); ++i) {
+            eng::GameObject* obj = view->gameObject()->FindChild(actions[i]);
+            ASSERT_NE(obj, nullptr) << actions[i];
+            if (!obj->activeSelf()) continue;
+            const eng::LookState& l = obj->look();
+            const Box box{l.x, l.y, l.w, l.h};
+            if (!first[i])
+                first[i] = box;
+            else
+                EXPECT_TRUE(box == *first[i]) << actions[i] << " moved";
         }
         eng::DestroyImmediate(view->gameObject());
     }
+    EXPECT_TRUE(first[6].has_value()) << "the sweep was shown";
 }
 
 TEST_F(Missioninfo, DotsAndArrowsOfTheChapter) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/screens/mission/csBuffsaleView.h"
 #include "game/screens/mission/csMissionTemplates.h"
@@ -136,6 +137,49 @@ TEST_F(Missionstart, BuffChoiceCountsTheItemsAndHandsTheSetBack) {
     EXPECT_EQ(bar->m_iBuffs, (std::array<int32_t, 4>{}));
     stepper.Step();
     EXPECT_FALSE(view);
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's buttons stand in one place whichever mission it shows: a longer name, the arrows and
+// the sweep coming and going, the buff box on the next mission only.
+TEST_F(Missionstart, ItsButtonsKeepTheirPlacesFromMissionToMission) {
+    const auto name = [&](int32_t mission, const char* text) {
+        Store().m_hashMissionCsvs[mission] = {std::make_shared<const csTablerow>(csTablerow{{"NAME", text}})};
+    };
+    name(19, "Rift");
+    name(20, "The Long Way Around the Nebula");
+    name(21, "Deep Core");
+    csMissionstartButton* bar = Open(20);
+    ASSERT_EQ(bar->MISSIONINDEX(), 21);
+    const auto places = [&] {
+        eng::Look::Flush();
+        std::vector<float> xs;
+        for (const eng::Ref<eng::GameObject>* b :
+             {&bar->m_btnBuff, &bar->m_btnLeft, &bar->m_btnRight, &bar->m_btnSweep})
+            xs.push_back(Shown(*b) && eng::Look::Placed(**b) ? (*b)->look().x : -1.f);
+        return xs;
+    };
+    const std::vector<float> first = places();  // the buff box and the left arrow show
+    bar->OnClickedLeft();                       // mission 20: the arrows and the sweep
+    const std::vector<float> second = places();
+    bar->OnClickedLeft();  // mission 19
+    const std::vector<float> third = places();
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const std::vector<float>* other : {&second, &third}) {
+            if (first[i] >= 0.f && (*other)[i] >= 0.f) {
+                EXPECT_EQ((*other)[i], first[i]);
+            }
+        }
+        if (second[i] >= 0.f && third[i] >= 0.f) {
+            EXPECT_EQ(third[i], second[i]);
+        }
+    }
+    EXPECT_GE(second[3], 0.f) << "the sweep shows on a cleared mission";
+    EXPECT_GE(first[0], 0.f) << "the buff box shows on the next mission";
 }
 
 }  // namespace
