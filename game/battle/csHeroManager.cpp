@@ -18,6 +18,7 @@
 #include "game/battle/csKnockbackStrike.h"
 #include "game/battle/csMissile.h"
 #include "game/battle/csNewstriker.h"
+#include "game/battle/csUnitStandins.h"
 #include "game/battle/skills/csSkillvalues.h"
 #include "game/data/csJsondatas.h"
 #include "game/data/csTableError.h"
@@ -404,6 +405,8 @@ csHero* csHeroManager::CreateHero(eng::GameObject* owner, float x, float y, floa
         csHero* hero = striker ? object->AddComponent<csNewstriker>() : object->AddComponent<csHero>();
         std::array<float, 6> extrastats{};
         hero->InitHero(team, owner, preview, teamnumber, shipequiplist, extrastats, name, copy);
+        // The opponent's side of an arena is drawn and named as the opponent's.
+        if (teamnumber == 2) MarkOpponentStandin(object);
 
         int32_t ap = ship.AP;
         if (user && team) ap += static_cast<int32_t>(csUserManager::GetSpaceshipAp(ap, parts));

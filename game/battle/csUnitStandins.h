@@ -6,5 +6,14 @@
 
 class csJsondatas;
 
+namespace eng {
+class GameObject;
+}
+
 // Registers the missing templates; those already registered are left as they are.
 void RegisterUnitStandins(const csJsondatas& data);
+
+// The opponent's side in an arena: the stand-in bodies under `unit` take their own colour and
+// say whose they are ("Opponent's ..."), so that a person tells them from their own ships, which
+// are drawn alike otherwise. A unit with art is left as it is.
+void MarkOpponentStandin(eng::GameObject* unit);
