@@ -33,7 +33,7 @@ constexpr const char* kOpponentBodyPath = "Standins/Body/Opponent/";
 // Body sizes in pixels (100 a world unit) and the HUD anchor's height over the unit's middle: the
 // bars ride over the body, clear of the name written across it.
 constexpr float kShipPixels = 240.f, kMonsterPixels = 200.f;
-constexpr float kAnchorOverBody = 0.45f;
+constexpr float kAnchorOverBody = 0.9f;
 
 // Without art a unit is a tinted square with its name, so that ships, monsters and shots can be
 // told apart at a glance; one sprite per unit kind, kept with the resources.
