@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/screens/arena/csResultBars.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -86,8 +87,11 @@ void csPvpsoloresult::ShowLadder(int32_t mode, const csRow& reached) {
     }
 }
 
-// Both fillers only show: mail a battle brought comes with its end reply, which the reply table
-// counts.
+void csPvpsoloresult::CountNewmails(int32_t newmails) {
+    if (newmails < 1) return;
+    if (csUserManager* um = csUserManager::INSTANCE.get()) um->m_iNewmailcount += newmails;
+}
+
 void csPvpsoloresult::StartCompleteSolo(const csPvpResultArgs& a) {
     csIcon::SetActive(m_objSoloback, true);
     csIcon::SetActive(m_obj3on3back, false);
@@ -103,6 +107,7 @@ void csPvpsoloresult::StartCompleteSolo(const csPvpResultArgs& a) {
     ShowRewards(1, a.won, a.pointchange, a.coins, a.streakkind, a.streakpoints, a.streakcoins);
     for (size_t i = 0; i < m_strBattledatas.size(); ++i)
         csIcon::SetText(m_strBattledatas[i], eng::Format("{0}", std::ceil(a.battlefigures[i])));
+    CountNewmails(a.newmailcount);
 }
 
 void csPvpsoloresult::StartComplete3on3(const csPvpResultArgs& a) {
@@ -159,6 +164,7 @@ void csPvpsoloresult::StartComplete3on3(const csPvpResultArgs& a) {
     // The streak part is shown on its own line.
     ShowRewards(2, a.won, a.pointchange - a.streakpoints, a.coins, a.streakkind, a.streakpoints,
                 a.streakcoins);
+    CountNewmails(a.newmailcount);
 }
 
 void csPvpsoloresult::ShowRewards(int32_t mode, bool won, int32_t points, int32_t coins, int32_t streakkind,

@@ -62,4 +62,6 @@ private:
     void OnStartComplete3on3(const csPvpResultArgs* args);
     // Ladder element 1 from the reached row, 0, 2 and 3 from its neighbours.
     void ShowLadder(int32_t mode, const csRow& reached);
+    // A new-mail count above 0 joins the player's.
+    static void CountNewmails(int32_t newmails);
 };
