@@ -32,14 +32,14 @@
 // reply of that kind ("ZGS_COMPLETE_WAVE_SUCC_U") the game server sends, HOW being short (its
 // payload cut to half, the frame whole), unknown (sent under an opcode no message has), cut (the
 // connection closed in the middle of it) or drop (left out of its batch, which ends without it);
-// given again, it damages the first reply of each kind named. --refuse-repeated-completions refuses
-// a battle's completion asked again (its answer lost) with its failure reply instead of giving the
-// first answer again; --gone-after NAME stops the game
-// server once it has sent the first reply of that kind (it closes the connection and listens no
-// more, as a server killed); --restart-after NAME starts the game server again once it has sent
-// the first reply of that kind, as one killed and started on its port: the connection closed,
-// every session forgotten and the player as it was at the start. A game request that presents no session
-// value of this server (after it started again, say) gets its failure reply, as a game server refuses it.
+// given again, it damages the next reply of each kind named (the same kind twice: its first two).
+// --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with its failure
+// reply instead of giving the first answer again; --gone-after NAME stops the game server once it has sent
+// the first reply of that kind (it closes the connection and listens no more, as a server killed);
+// --restart-after NAME starts the game server again once it has sent the first reply of that kind, as one
+// killed and started on its port: the connection closed, every session forgotten and the player as it was at
+// the start. A game request that presents no session value of this server (after it started again, say) gets
+// its failure reply, as a game server refuses it.
 //
 // To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
 // instead of at random, and --request-log FILE writes every request each server read to FILE once
@@ -74,7 +74,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -129,7 +128,7 @@ struct Options {
     bool dropGame = false;
     std::optional<uint32_t> seed;  // none: session values at random
     fs::path requestLog;
-    // The replies damaged once each (the first of each kind), and how.
+    // The replies damaged, each once and in order (a kind named twice: its first two), and how.
     std::vector<std::pair<int32_t, std::string>> damages;
     int32_t goneAfter = 0;     // the reply after which the game server is gone
     int32_t restartAfter = 0;  // the reply after which the game server starts again
@@ -149,7 +148,7 @@ int32_t GameOpcodeNamed(std::string_view name) {
 void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Sessions sessions,
                    devserver::PlayerRef player) {
     if (opt.damages.empty() && opt.goneAfter == 0 && opt.restartAfter == 0) return;
-    auto damaged = std::make_shared<std::set<int32_t>>();
+    auto damaged = std::make_shared<std::vector<bool>>(opt.damages.size(), false);
     auto gone = std::make_shared<bool>(false);
     auto restarted = std::make_shared<bool>(false);
     auto fresh = std::make_shared<const devserver::Player>(*player);
@@ -169,10 +168,11 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Ses
                 sessions->forgetAll = true;
                 *player = *fresh;
             }
-            const auto damage = std::find_if(opt.damages.begin(), opt.damages.end(),
-                                             [&f](const auto& d) { return d.first == f.m_iOpcode; });
-            if (damage != opt.damages.end() && damaged->insert(damage->first).second) {
-                const std::string& how = damage->second;
+            size_t k = 0;
+            while (k < opt.damages.size() && ((*damaged)[k] || opt.damages[k].first != f.m_iOpcode)) ++k;
+            if (k < opt.damages.size()) {
+                (*damaged)[k] = true;
+                const std::string& how = opt.damages[k].second;
                 if (how == "drop") {
                     f.m_iOpcode = 0;  // marked, taken out below
                     continue;
