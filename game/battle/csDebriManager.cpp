@@ -150,7 +150,8 @@ eng::Task csDebriManager::CoDeadHeroDebri() {
     eng::TaskOf<csOutcome<ZGS_DEBRIWAR_END_SUCC_U>> call = CoReportEnd<ZGS_DEBRIWAR_END_SUCC_U>(
         [=](csNetworkManager& net) { return net.SendDebriwarEnd(key, wave, score, gold, 0, 1, 0); });
     const csOutcome<ZGS_DEBRIWAR_END_SUCC_U> outcome = co_await call;
-    if (outcome.refused()) csMessagePopup::ShowPopup(kRefused);
+    // A refusal is told by the result itself: a popup over it would stay behind the battle left and
+    // take the back key of every screen after it.
     if (csGameManager* shown = GM()) shown->ShowDebriwarResult(outcome.ok() ? gold : 0, outcome.ok());
 }
 

@@ -115,13 +115,14 @@ TEST_F(DebriwarEndTest, AnEndWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
     }
 }
 
-// A refused end still shows the result, with no gold, and its OK still leaves.
+// A refused end still shows the result, with no gold, and its OK still leaves. The result says it
+// was refused: no popup is left over it, to stay behind the battle and take the lobby's back key.
 TEST_F(DebriwarEndTest, ARefusedEndStillShowsTheResultWithoutGold) {
     Script(Z::ZGS_DEBRIWAR_END, {testkit::Reply(Z::ZGS_DEBRIWAR_END_FAIL_U, ZGS_DEBRIWAR_END_FAIL_U{1})});
     csBattleclear* clear = nullptr;
     Fall(clear);
     ASSERT_NE(clear, nullptr);
-    missionnet::ClearPopups(canvas);
+    EXPECT_TRUE(missionnet::Popups(canvas).empty());
     EXPECT_EQ(user->m_lGold, 1000);
     EXPECT_EQ(clear->m_strTitle->text(), csBattleclear::kDebriwarNotTaken);
     EXPECT_EQ(clear->m_strGold->text(), "0");
