@@ -412,12 +412,12 @@ Sessions ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::M
     ServeMissions(game, player, missions, rules);
     ServeMail(game, player);
     ServeQuests(game, player);
-    ServeArena(game, player);
-    ServeHomeworld(game, player);
+    ServeArena(game, player, rules);
+    ServeHomeworld(game, player, rules);
     ServeStores(game, player);
     ServeCollection(game, player);
     ServeEquipment(game, player);
-    ServeInvasion(game, player);
+    ServeInvasion(game, player, rules);
     ServeUnanswered(game, log);
     return sessions;
 }

@@ -142,7 +142,7 @@ bool AreaBlocked(const Player& p, int32_t area) {
 
 }  // namespace
 
-void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
+void ServeHomeworld(testkit::FakeServer& game, PlayerRef player, const GameRules& rules) {
     On<ZGS_GET_MOSUNG_MAP>(game, Z::ZGS_GET_MOSUNG_MAP, player,
                            [](Player& p, const ZGS_GET_MOSUNG_MAP&, Frames& out) {
                                p.NewDay(TodayDigits());
@@ -295,8 +295,11 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                                 s.BATTLEKEY = *battlekey;
                                 out.push_back(Reply(Z::ZGS_DECOYWAVE_START_SUCC_U, s));
                             });
-    On<ZGS_COMPLETE_DECOYWAVE>(
-        game, Z::ZGS_COMPLETE_DECOYWAVE, player,
+    // A defence's report finishes its battle here, so it is paid once by the battle key: asked
+    // again (its answer lost) it gets its first answer again and gives nothing more.
+    OnPaidOnce<ZGS_COMPLETE_DECOYWAVE, ZGS_COMPLETE_DECOYWAVE_FAIL_U>(
+        game, Z::ZGS_COMPLETE_DECOYWAVE, Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, player, rules,
+        [](const ZGS_COMPLETE_DECOYWAVE& r) { return r.BATTLEKEY; },
         [battlekey](Player& p, const ZGS_COMPLETE_DECOYWAVE& r, Frames& out) {
             if (r.BATTLEKEY != *battlekey) {
                 out.push_back(Refuse<ZGS_COMPLETE_DECOYWAVE_FAIL_U>(Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, 1));

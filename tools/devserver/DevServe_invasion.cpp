@@ -127,7 +127,7 @@ void Refused(Frames& out, Z op, int32_t code) {
 
 }  // namespace
 
-void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
+void ServeInvasion(testkit::FakeServer& game, PlayerRef player, const GameRules& rules) {
     On<ZGS_ENTER_INVASION>(game, Z::ZGS_ENTER_INVASION, player,
                            [](Player& p, const ZGS_ENTER_INVASION&, Frames& out) {
                                Advance(p);
@@ -254,9 +254,10 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
                              out.push_back(Reply(Z::ZGS_WAR_INVASION_SUCC_U, s));
                          });
     // 1: no war of that serial and planet; 2: the planet changed hands meanwhile. A won war takes
-    // the planet and its yield so far.
-    On<ZGS_WAR_INVASION_RESULT>(
-        game, Z::ZGS_WAR_INVASION_RESULT, player,
+    // the planet and its yield so far, once by the war's serial.
+    OnPaidOnce<ZGS_WAR_INVASION_RESULT, ZGS_WAR_INVASION_RESULT_FAIL_U>(
+        game, Z::ZGS_WAR_INVASION_RESULT, Z::ZGS_WAR_INVASION_RESULT_FAIL_U, player, rules,
+        [](const ZGS_WAR_INVASION_RESULT& r) { return r.m_iBattleserial; },
         [](Player& p, const ZGS_WAR_INVASION_RESULT& r, Frames& out) {
             Advance(p);
             const Player::InvasionWar war = p.invasionwar;

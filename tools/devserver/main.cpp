@@ -32,13 +32,14 @@
 // reply of that kind ("ZGS_COMPLETE_WAVE_SUCC_U") the game server sends, HOW being short (its
 // payload cut to half, the frame whole), unknown (sent under an opcode no message has), cut (the
 // connection closed in the middle of it) or drop (left out of its batch, which ends without it);
-// --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with
-// COMPLETE_WAVE_FAIL_U instead of giving the first answer again; --gone-after NAME stops the game
-// server once it has sent the first reply of that kind (it closes the connection and listens no
-// more, as a server killed); --restart-after NAME starts the game server again once it has sent
-// the first reply of that kind, as one killed and started on its port: the connection closed,
-// every session forgotten and the player as it was at the start. A game request that presents no session
-// value of this server (after it started again, say) gets its failure reply, as a game server refuses it.
+// given again, it damages the next reply of each kind named (the same kind twice: its first two).
+// --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with its failure
+// reply instead of giving the first answer again; --gone-after NAME stops the game server once it has sent
+// the first reply of that kind (it closes the connection and listens no more, as a server killed);
+// --restart-after NAME starts the game server again once it has sent the first reply of that kind, as one
+// killed and started on its port: the connection closed, every session forgotten and the player as it was at
+// the start. A game request that presents no session value of this server (after it started again, say) gets
+// its failure reply, as a game server refuses it.
 //
 // To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
 // instead of at random, and --request-log FILE writes every request each server read to FILE once
@@ -127,8 +128,8 @@ struct Options {
     bool dropGame = false;
     std::optional<uint32_t> seed;  // none: session values at random
     fs::path requestLog;
-    int32_t damageReply = 0;  // the reply damaged once, and how
-    std::string damageHow;
+    // The replies damaged, each once and in order (a kind named twice: its first two), and how.
+    std::vector<std::pair<int32_t, std::string>> damages;
     int32_t goneAfter = 0;     // the reply after which the game server is gone
     int32_t restartAfter = 0;  // the reply after which the game server starts again
     devserver::GameRules rules;
@@ -146,8 +147,8 @@ int32_t GameOpcodeNamed(std::string_view name) {
 // server gone, the one that carries the restart kind has it start again (as it was at `fresh`).
 void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Sessions sessions,
                    devserver::PlayerRef player) {
-    if (opt.damageReply == 0 && opt.goneAfter == 0 && opt.restartAfter == 0) return;
-    auto damaged = std::make_shared<bool>(false);
+    if (opt.damages.empty() && opt.goneAfter == 0 && opt.restartAfter == 0) return;
+    auto damaged = std::make_shared<std::vector<bool>>(opt.damages.size(), false);
     auto gone = std::make_shared<bool>(false);
     auto restarted = std::make_shared<bool>(false);
     auto fresh = std::make_shared<const devserver::Player>(*player);
@@ -167,19 +168,22 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Ses
                 sessions->forgetAll = true;
                 *player = *fresh;
             }
-            if (!*damaged && f.m_iOpcode == opt.damageReply) {
-                *damaged = true;
-                if (opt.damageHow == "drop") {
+            size_t k = 0;
+            while (k < opt.damages.size() && ((*damaged)[k] || opt.damages[k].first != f.m_iOpcode)) ++k;
+            if (k < opt.damages.size()) {
+                (*damaged)[k] = true;
+                const std::string& how = opt.damages[k].second;
+                if (how == "drop") {
                     f.m_iOpcode = 0;  // marked, taken out below
                     continue;
                 }
-                if (opt.damageHow == "short")
+                if (how == "short")
                     f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
-                else if (opt.damageHow == "unknown")
+                else if (how == "unknown")
                     f.m_iOpcode =
                         (proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF) | 0xFFF0;  // no message's
                 else
-                    b.cutAt = at + framed / 2;
+                    b.cutAt = std::min(b.cutAt, at + framed / 2);
             }
             at += framed;
         }
@@ -241,11 +245,11 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--damage-reply" && hasValue) {
             const std::string value = argv[++i];
             const size_t colon = value.find(':');
-            opt.damageReply = GameOpcodeNamed(value.substr(0, colon));
-            opt.damageHow = colon == std::string::npos ? std::string() : value.substr(colon + 1);
-            if (opt.damageReply == 0 || (opt.damageHow != "short" && opt.damageHow != "unknown" &&
-                                         opt.damageHow != "cut" && opt.damageHow != "drop"))
+            const int32_t reply = GameOpcodeNamed(value.substr(0, colon));
+            const std::string how = colon == std::string::npos ? std::string() : value.substr(colon + 1);
+            if (reply == 0 || (how != "short" && how != "unknown" && how != "cut" && how != "drop"))
                 return Refuse(a, argv[i], "a game reply's name and short, unknown, cut or drop (NAME:HOW)");
+            opt.damages.emplace_back(reply, how);
         } else if (a == "--refuse-repeated-completions") {
             opt.rules.refuseRepeatedCompletions = true;
         } else if (a == "--gone-after" && hasValue) {
