@@ -28,8 +28,6 @@ void SetTeamindex(csUserManager& um, int32_t team) {
     eng::PlayerPrefs::SetInt(std::to_string(um.m_iUserindex) + ".MYTEAMINDEX", team);
 }
 
-using battleshipsetting::PausePreview;
-
 }  // namespace
 
 void csBattleshipsetting::SnapshotMyteams() {
@@ -74,7 +72,7 @@ void csBattleshipsetting::OnClickedTeamselectStart(int32_t team) {
 void csBattleshipsetting::OnClickedTeamselectEnd(int32_t team) {
     // The ship is built first (TEAM 2 and TEAM 3 as strikers): the figures take its armour. Under the
     // total-status view it does not fly.
-    csPreview* preview = csPreview::INSTANCE.get();
+    csPreview* preview = TeamPreview();
     if (preview != nullptr) preview->StartPreview(-1.f, team > 0);
     ReloadTotalinfo();
     if (const eng::GameObject* view = m_objTotalstatusview.get();
@@ -106,7 +104,7 @@ void csBattleshipsetting::OnClickExit() {
     m_bInitialized = false;
     if (eng::GameObject* panel = m_objOperatorinfopanel.get()) eng::Destroy(panel);
     m_objOperatorinfopanel = nullptr;
-    PausePreview();
+    PauseTeampreview();
     StartCoroutine(CoSaveMyteams(), "CoSaveMyteams");
 }
 

@@ -57,6 +57,8 @@ constexpr Row kRows[] = {
     {"btnLibrary", "Library"},
     {"btnMosung", "Home world"},
     {"btnInvasion", "Planet invasion"},
+    {"Lobby/Operator/Figure", "Lead operator"},
+    {"Lobby/btnViewUI", "Show the lobby's menus"},
     {"btnWorldmap", "World map"},
     {"btnFleet", "Fleet"},
     {"btnMothership", "Mothership"},

@@ -19,11 +19,13 @@ namespace {
 constexpr int kPressAnswerFrames = 1800;  // a press's requests are answered within 30 s
 
 // Controls left unpressed while exploring: they change a team in the client, which the team
-// screen's exit then stores (a team store is an action of its own), or refuses to leave with.
-constexpr std::string_view kTeamEdits[] = {"Equip", "Releasebutton", "Release"};
+// screen's exit then stores (a team store is an action of its own), or refuses to leave with; and
+// the lobby's interface switches (the settings', the operator detail's, the library's), which hide
+// the lobby's menus, the way to every other screen.
+constexpr std::string_view kLeftAlone[] = {"Equip", "Releasebutton", "Release", "ViewUI"};
 
-bool EditsTeam(std::string_view path) {
-    for (std::string_view edit : kTeamEdits)
+bool LeftAlone(std::string_view path) {
+    for (std::string_view edit : kLeftAlone)
         if (path == edit ||
             (path.size() > edit.size() && path.ends_with(edit) && path[path.size() - edit.size() - 1] == '/'))
             return true;
@@ -76,7 +78,7 @@ void csJourneyRun::Collect(eng::GameObject* host, std::vector<std::string>& met,
         const std::string key = walk::PathUnder(host, c);
         if (std::find(met.begin(), met.end(), key) != met.end()) continue;
         met.push_back(key);
-        if (!EditsTeam(key)) queue.push_back(key);
+        if (!LeftAlone(key)) queue.push_back(key);
     }
 }
 

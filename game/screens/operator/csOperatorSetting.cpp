@@ -222,6 +222,8 @@ void csOperatorSetting::ShowInfowindow() {
     const bool view = eng::PlayerPrefs::GetBool("ISVIEWUI", true);
     if (eng::GameObject* window = m_objInfowindow.get()) window->SetActive(view);
     SetFirstChildActive(m_btnViewUI, !view);
+    // The art switch's off mark follows the stored setting too, so that a press flips what is stored.
+    SetFirstChildActive(m_btnViewOperator, !eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true));
 }
 
 void csOperatorSetting::SetLeadToggle(bool lead) {

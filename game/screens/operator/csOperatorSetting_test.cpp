@@ -651,14 +651,19 @@ TEST_F(OperatorSetting, ViewTogglesStoreTheirStateAndShowTheInfoWindow) {
     EXPECT_TRUE(view->m_objInfowindow->activeSelf());
     EXPECT_FALSE(uistate->activeSelf());
 
+    // the art is shown (the key's default): its off mark is not, and a press turns it off
     eng::GameObject* opstate = view->m_btnViewOperator->GetChild(0);
-    ASSERT_TRUE(opstate->activeSelf());
-    ASSERT_TRUE(Press(view, "Content/ViewOperator"));
-    EXPECT_TRUE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", false));
-    EXPECT_FALSE(opstate->activeSelf());
+    ASSERT_FALSE(opstate->activeSelf());
     ASSERT_TRUE(Press(view, "Content/ViewOperator"));
     EXPECT_FALSE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true));
     EXPECT_TRUE(opstate->activeSelf());
+    ASSERT_TRUE(Press(view, "Content/ViewOperator"));
+    EXPECT_TRUE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", false));
+    EXPECT_FALSE(opstate->activeSelf());
+    // stored off elsewhere (the settings): the next opening shows the mark
+    eng::PlayerPrefs::SetBool("ISVIEWOPERATOR", false);
+    eng::DestroyImmediate(view->gameObject());
+    EXPECT_TRUE(Open()->m_btnViewOperator->GetChild(0)->activeSelf());
 }
 
 TEST_F(OperatorSetting, AwakeningAlertShowsWhenTheEssenceCoversTheNextStep) {

@@ -77,7 +77,7 @@ eng::Task csArena3on3Teamsetting::CoLoadUnitlists(bool isabyss) {
 
 void csArena3on3Teamsetting::ShowTeam(const csTeamloadout& team) {
     if (csTeamsetting* panel = m_Teamsetting.get()) panel->SetTeamsetting(&team);
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(team, -1.f);
+    if (csPreview* preview = TeamPreview()) preview->StartPreview(team, -1.f);
     ReloadTotalinfo();
 }
 
@@ -167,7 +167,7 @@ void csArena3on3Teamsetting::OnClickExit() {
     StoreCurteam();
     if (eng::GameObject* panel = m_objOperatorinfopanel.get()) eng::Destroy(panel);
     m_objOperatorinfopanel = nullptr;
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    PauseTeampreview();
     StartCoroutine(CoSaveMyteams(), "CoSaveMyteams");
 }
 

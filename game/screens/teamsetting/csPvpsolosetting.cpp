@@ -58,7 +58,7 @@ void csPvpsolosetting::OnClickedTeamselectStart(int32_t /*team*/) {
 
 void csPvpsolosetting::OnClickedTeamselectEnd(int32_t /*team*/) {
     const csUserManager* um = csUserManager::INSTANCE.get();
-    if (csPreview* preview = csPreview::INSTANCE.get(); preview != nullptr && um != nullptr)
+    if (csPreview* preview = um != nullptr ? TeamPreview() : nullptr)
         preview->StartPreview(um->m_Pvpsoloteam, -1.f);
     ReloadTotalinfo();
 }
@@ -97,7 +97,7 @@ void csPvpsolosetting::OnClickExit() {
     HideBlackback();
     if (eng::GameObject* panel = m_objOperatorinfopanel.get()) eng::Destroy(panel);
     m_objOperatorinfopanel = nullptr;
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    PauseTeampreview();
     StartCoroutine(CoSaveMyteams(), "CoSaveMyteams");
 }
 
