@@ -585,6 +585,26 @@ TEST_F(csDecoywaveManagerTest, AReportWhoseAnswerIsLostIsAskedAgainAndItsResultS
     }
 }
 
+// A refused wave report prepares no next wave: its popup's OK leaves the battle for the home world.
+TEST_F(csDecoywaveManagerTest, ARefusedReportLeavesForTheHomeWorldByItsPopup) {
+    Script(Z::ZGS_COMPLETE_DECOYWAVE, {Reply(Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, [](proto::Writer& w) {
+               return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOYWAVE_FAIL_U(w, 3);
+           })});
+    Running(Wave("wave509", 2), {TL(1, kBoss, 1, 1)});
+    EXPECT_TRUE(Kill(kBoss, 1));
+    // The refusal arrives over the socket: wait for it, not for a stretch of battle time.
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 2000));
+    EXPECT_EQ(
+        missionnet::Popups(canvas),
+        std::vector<std::string>{"시스템 오류입니다.<BR>같은 증상이 계속 나타난다면 앱을 재시작 해 주세요."});
+    EXPECT_TRUE(layer->results.empty());
+    navigator.calls.clear();
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(navigator.calls,
+              (std::vector<std::string>{"BattleEnd", "RefreshMainlobby(1)", "GotoHomeland"}));
+}
+
 TEST_F(csDecoywaveManagerTest, AFallenFleetOpensTheResultWithTheTalliesSoFar) {
     layer->m_iBattletype = 3;
     layer->m_iGoldgain = 90;

@@ -25,13 +25,15 @@ protected:
     eng::GameObject* At(const std::string& path) const { return lobbyCanvas->FindChild(path); }
     // Every part of the lobby's interface is shown, or every part hidden.
     bool InterfaceShown(bool shown) const {
-        for (const char* part : {"Lobby/Header", "Lobby/Leftmenu", "Lobby/Rightmenu", "Lobby/GameStart", "Bottommenu"})
+        for (const char* part :
+             {"Lobby/Header", "Lobby/Leftmenu", "Lobby/Rightmenu", "Lobby/GameStart", "Bottommenu"})
             if (eng::GameObject* obj = At(part); obj == nullptr || obj->activeSelf() != shown) return false;
         return true;
     }
     const eng::SkeletonGraphic* Art() const {
         eng::GameObject* figure = At("Lobby/Operator/Figure");
-        return figure != nullptr && figure->activeSelf() ? figure->GetComponent<eng::SkeletonGraphic>() : nullptr;
+        return figure != nullptr && figure->activeSelf() ? figure->GetComponent<eng::SkeletonGraphic>()
+                                                         : nullptr;
     }
     bool Black() const { return Art() != nullptr && Art()->color().r == 0.f && Art()->color().a == 1.f; }
     bool White() const { return Art() != nullptr && Art()->color().r == 1.f && Art()->color().g == 1.f; }

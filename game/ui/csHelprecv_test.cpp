@@ -47,7 +47,8 @@ protected:
     std::vector<int32_t> Asked() const {
         std::vector<int32_t> types;
         for (const auto& r : Sent(Z::ZGS_RECV_HELP))
-            if (const auto rec = testkit::Asked<ZGS_RECV_HELP>(r.m_arrPayload)) types.push_back(rec->m_iHelptype);
+            if (const auto rec = testkit::Asked<ZGS_RECV_HELP>(r.m_arrPayload))
+                types.push_back(rec->m_iHelptype);
         return types;
     }
     bool Marked(const csHelprecv* b) const { return b->m_objCrystalmark->activeSelf(); }

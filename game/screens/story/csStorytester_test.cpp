@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         // two stories' rows: the test story plays them all, in the file's order
-        const std::string body = csAESCrypto::AESEncrypt128(storytest::Plain({StoryLine("5", "A"), StoryLine("9", "B")}));
+        const std::string body =
+            csAESCrypto::AESEncrypt128(storytest::Plain({StoryLine("5", "A"), StoryLine("9", "B")}));
         server.Get("/teststory.csv", [body](const httplib::Request&, httplib::Response& res) {
             res.set_content(body, "text/plain");
         });
