@@ -156,6 +156,8 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
                 return Refused<ZGS_SET_INVASION_FAIL_U>(out, Z::ZGS_SET_INVASION_FAIL_U, 2);
             ZGS_SET_INVASION_SUCC_U s;
             s.m_arrPlanet[0] = Take(p, r.m_iPlanetindex);
+            // The fault has the server count the next planet as the player's own.
+            if (p.Faulty("invasion-other-planet")) map.m_iMyplanet = r.m_iPlanetindex + 1;
             s.m_iGroupindex = r.m_iGroupindex;
             s.m_iPlanetindex = r.m_iPlanetindex;
             out.push_back(Reply(Z::ZGS_SET_INVASION_SUCC_U, s));

@@ -243,7 +243,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             }
             taken.push_back(r.m_iPaidindex);
             ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U s;
-            s.m_arrItems = p.Grant(*reward);
+            s.m_arrItems = p.Faulty("paidmission-gives-nothing") ? reward->items : p.Grant(*reward);
             s.m_iPaidindex = r.m_iPaidindex;
             out.push_back(Reply(Z::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U, s));
         });
@@ -413,7 +413,13 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                                     times.crystal *= r.m_iMultiple;
                                     times.exp *= r.m_iMultiple;
                                     ZGS_ADVER_MISSIONREWARD_SUCC_U s;
-                                    s.m_arrItems = p.Grant(times);
+                                    // The fault pays the offer once, the reply naming it times the multiple.
+                                    if (p.Faulty("advert-pays-once")) {
+                                        p.Grant(*offer);
+                                        s.m_arrItems = times.items;
+                                    } else {
+                                        s.m_arrItems = p.Grant(times);
+                                    }
                                     out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
                                 });
     // The wave start of the older protocol: the waves as asked.

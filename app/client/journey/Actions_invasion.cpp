@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
@@ -164,15 +165,31 @@ bool TakeFree(Act& a) {
     return a.Fail("no free planet to take");
 }
 
+// The planets the screen draws as the player's ("Yours"), by the numbers their names draw
+// ("Planet 3 (1 star)").
+std::vector<int64_t> DrawnOwnPlanets(csInvasionView* view) {
+    std::vector<int64_t> own;
+    for (int32_t planet = 1; view && planet < 100; ++planet) {
+        csInvplaneticon* icon = view->Planeticon(planet);
+        if (!icon || !icon->m_strState || !icon->m_strName) continue;
+        if (Act::Drawn(icon->m_strState->gameObject()).find("Yours") == std::string::npos) continue;
+        const std::string name = Act::Drawn(icon->m_strName->gameObject());
+        own.push_back(Act::Figure(name.substr(std::min(name.find("Planet"), name.size()))).value_or(0));
+    }
+    return own;
+}
+
 std::string ShowsTaken(Act& a) {
     csInvasionView* view = InvasionScreen(a);
-    const int32_t planet = std::stoi(a.m_Kept["planet"]);
-    csInvplaneticon* icon = view ? view->Planeticon(planet) : nullptr;
-    const std::string state = icon ? Act::Label(icon->gameObject(), "State") : std::string();
-    if (state.rfind("Yours", 0) != 0)
-        a.Fail("planet " + a.m_Kept["planet"] + " shows \"" + state + "\" once taken");
-    return "planet " + a.m_Kept["planet"] + " " + state + ", " +
-           a.Same("own planet", view ? std::optional<int64_t>(view->MYPLANET()) : std::nullopt,
+    const std::vector<int64_t> own = DrawnOwnPlanets(view);
+    std::string drawn;
+    for (int64_t p : own) drawn += (drawn.empty() ? "" : ", ") + std::to_string(p);
+    if (own.size() != 1) a.Fail("the screen draws planets [" + drawn + "] as the player's, not one");
+    if (own.size() == 1 && std::to_string(own.front()) != a.m_Kept["planet"])
+        a.Fail("the screen draws planet " + drawn + " as the player's, not the one taken, " +
+               a.m_Kept["planet"]);
+    return "planet " + a.m_Kept["planet"] + " taken, " +
+           a.Same("own planet", own.size() == 1 ? std::optional<int64_t>(own.front()) : std::nullopt,
                   a.Dev().Number("INVASION.MYPLANET"));
 }
 

@@ -99,7 +99,7 @@ std::string ShowsPaidRewardTaken(Act& a) {
     }
     if (a.DevRead() && !taken) a.Fail("the server did not mark paid mission reward " + paid + " taken");
     return "paid mission reward " + paid + (marked ? " marked received" : " not marked") +
-           (a.DevRead() && taken ? " (server: taken)" : "");
+           (a.DevRead() && taken ? " (server: taken)" : "") + ", " + journey::steps::ReceivedCame(a);
 }
 
 constexpr float kMissionBattleSeconds = 200.f;
@@ -274,10 +274,9 @@ bool WatchAdvert(Act& a) {
     clear->gameObject()->GetComponentsInChildren(offers, false);
     eng::GameObject* button = offers.empty() ? nullptr : offers.front()->gameObject()->FindChild("Adver");
     if (!button || !button->activeInHierarchy()) return a.Fail("the clear offers no advert reward");
-    int64_t cleared = 0;
-    for (const ZGS_MYITEM& item : clear->m_Mission.items)
-        if (item.m_iItemindex == kClearItem) cleared += item.m_iCount;
-    a.m_Kept["clear items"] = std::to_string(cleared);
+    // What the server's player held after the clear, before the advert.
+    csDevPlayer now;
+    if (a.DevNow(now)) a.m_Kept["clear items"] = std::to_string(now.ItemCount(kClearItem));
     a.m_Kept["reward number"] = std::to_string(clear->m_Mission.resultvalue);
     a.Until(
         [] {
@@ -297,11 +296,15 @@ std::string ShowsAdvertReward(Act& a) {
         a.Fail("no items received show over the clear");
         return "nothing shown";
     }
-    const std::string words = popup->m_strContent ? std::string(popup->m_strContent->text()) : std::string();
+    const std::string words =
+        popup->m_strContent ? Act::Drawn(popup->m_strContent->gameObject()) : std::string();
     if (words.empty()) a.Fail("the items received say nothing");
-    int64_t listed = 0;
-    for (const ZGS_MYITEM& item : clear->m_Mission.items)
-        if (item.m_iItemindex == kClearItem) listed += item.m_iCount;
+    // The popup draws the clear's items and the advert's together.
+    std::string unknown;
+    const journey::steps::Goods drawn = journey::steps::DrawnGoods(popup->m_objItemlist.get(), unknown);
+    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const auto at = drawn.find(kClearItem);
+    const int64_t listed = at != drawn.end() ? at->second : 0;
     // The battle's items and the advert's, each given once; the advert's its offer times the
     // multiple its words name.
     std::optional<int64_t> gained;
@@ -313,16 +316,21 @@ std::string ShowsAdvertReward(Act& a) {
         a.Dev().Number("ADVERREWARD[INDEX=" + a.m_Kept["reward number"] +
                        "].ITEMS[ITEMINDEX=" + std::to_string(kClearItem) + "].COUNT");
     const std::optional<int64_t> cleared = Act::Figure(a.m_Kept["clear items"]);
-    if (a.DevRead() && multiple && offer && cleared && gained && *gained - *cleared != *offer * *multiple)
-        a.Fail("the advert gave " + std::to_string(*gained - *cleared) + " of item " +
-               std::to_string(kClearItem) + ", not " + std::to_string(*offer) + " times " +
-               std::to_string(*multiple));
+    const std::optional<int64_t> advert =
+        a.DevRead() && cleared ? std::optional<int64_t>(a.Dev().ItemCount(kClearItem) - *cleared)
+                               : std::nullopt;
+    if (a.DevRead() && !cleared)
+        a.Fail("the server's player could not be read between the clear and its advert");
+    if (a.DevRead() && multiple && offer && advert && *advert != *offer * *multiple)
+        a.Fail("the advert gave " + std::to_string(*advert) + " of item " + std::to_string(kClearItem) +
+               ", not " + std::to_string(*offer) + " times " + std::to_string(*multiple));
     if (a.DevRead() && !offer)
         a.Fail("the server's advert reward offers no item " + std::to_string(kClearItem));
     return "advert reward \"" + words + "\", " +
            a.Same("item " + std::to_string(kClearItem) + " won", listed, gained) + " (" +
-           a.m_Kept["clear items"] + " by the clear, " + (offer ? std::to_string(*offer) : std::string("?")) +
-           " x" + (multiple ? std::to_string(*multiple) : std::string("?")) + " by the advert)";
+           (gained && advert ? std::to_string(*gained - *advert) : std::string("?")) + " by the clear, " +
+           (offer ? std::to_string(*offer) : std::string("?")) + " x" +
+           (multiple ? std::to_string(*multiple) : std::string("?")) + " by the advert)";
 }
 
 const journey::Actions kMissionActions(

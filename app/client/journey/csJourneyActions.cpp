@@ -30,9 +30,15 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         FailLine(title + ": " + action->request + " is not an action's request of this client");
         co_return;
     }
+    // What the player is asked about is the player before the action (for an entry action, the
+    // one before the login); a reason that does not hold is a failure.
+    if (action->atEntry) m_bDevRead = m_bDevAtStart;
     if (action->notDue)
-        if (const std::string why = action->notDue(*this); !why.empty()) {
-            walk::Print(title + ": not done: " + why);
+        if (const std::string why = action->notDue(*this); !why.empty() || Failed()) {
+            if (Failed())
+                FailLine(title + ": " + Failure());
+            else
+                walk::Print(title + ": not done: " + why);
             co_return;
         }
     // An entry action's request went out before the journey began: its steps start on what it
