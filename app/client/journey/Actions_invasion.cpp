@@ -93,6 +93,15 @@ bool UpgradeOwnPlanet(Act& a) {
     return a.Tap(icon->FindChild("Upgradeplanet"));
 }
 
+// The crystal price the own planet's upgrade draws (the screen passes a refusal over).
+std::optional<journey::Price> UpgradePrice(Act& a) {
+    csInvasionView* view = InvasionScreen(a);
+    csInvplaneticon* icon =
+        view && a.m_Kept.contains("planet") ? view->Planeticon(std::stoi(a.m_Kept["planet"])) : nullptr;
+    eng::GameObject* cost = icon ? icon->gameObject()->FindChild("Upgradecost") : nullptr;
+    return cost ? journey::steps::DrawnPrice(cost, 9) : std::nullopt;
+}
+
 std::string ShowsUpgrade(Act& a) {
     csInvasionView* view = InvasionScreen(a);
     const int32_t planet = std::stoi(a.m_Kept["planet"]);
@@ -291,7 +300,13 @@ const journey::Actions kInvasion(
         {"invasion planet upgrade",
          "ZGS_INVASION_UPGRADE",
          {OpenInvasionScreen, UpgradeOwnPlanet},
-         ShowsUpgrade},
+         ShowsUpgrade,
+         {},
+         {},
+         false,
+         false,
+         {},
+         UpgradePrice},
         {"invasion planet reward",
          "ZGS_RECV_INVASION",
          {OpenInvasionScreen, WaitOwnButton, CollectOwnPlanet},

@@ -203,6 +203,12 @@ bool Buy(Act& a) {
     return a.Tap(view->m_strPrice->gameObject()->parent());
 }
 
+std::optional<journey::Price> ShipPrice(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    return view && view->m_strPrice ? journey::steps::DrawnPrice(view->m_strPrice->gameObject(), 7)
+                                    : std::nullopt;
+}
+
 bool ConfirmBuy(Act& a) {
     auto* view = a.Shown<csSpaceshipBuyview>();
     eng::GameObject* ok =
@@ -272,6 +278,11 @@ bool Rankup(Act& a) {
     auto* view = a.Shown<csSpaceshipRankup>();
     if (!view || !view->m_btnRankup) return a.Fail("the rank-up screen does not open");
     return a.Tap(view->m_btnRankup.get());
+}
+
+std::optional<journey::Price> RankupPrice(Act& a) {
+    auto* view = a.Shown<csSpaceshipRankup>();
+    return journey::steps::DrawnNeed(view ? view->m_tfItemlist.get() : nullptr);
 }
 
 std::string ShowsRanked(Act& a) {
@@ -434,11 +445,23 @@ const journey::Actions kSpaceship(
         {"spaceship rank-up",
          "ZGS_SPACESHIP_RANKUP",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickTopShip, OpenRankup, Rankup},
-         ShowsRanked},
+         ShowsRanked,
+         {},
+         {},
+         false,
+         false,
+         {},
+         RankupPrice},
         {"spaceship purchase",
          "ZGS_BUY_SPACESHIP",
          {OpenShiplist, PickKindForSale, Buy, ConfirmBuy},
-         ShowsBought},
+         ShowsBought,
+         {},
+         {},
+         false,
+         false,
+         {},
+         ShipPrice},
     });
 
 }  // namespace

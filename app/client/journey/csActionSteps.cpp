@@ -115,6 +115,25 @@ std::string OperatorName(const csDevPlayer& dev, int64_t uniq) {
                                                                              : std::string();
 }
 
+std::optional<Price> DrawnPrice(eng::GameObject* drawn, int32_t item) {
+    const std::string words = Act::Drawn(drawn);
+    const std::optional<int64_t> amount = Act::Figure(words);
+    if (!amount) return std::nullopt;
+    return Price{item, *amount, words};
+}
+
+std::optional<Price> DrawnNeed(eng::GameObject* cells) {
+    for (int i = 0; cells && i < cells->childCount(); ++i) {
+        Goods goods;
+        std::string unknown;
+        eng::GameObject* cell = cells->GetChild(i);
+        DrawnCell(cell, "itemicon", "tagname", goods, unknown);
+        for (const int32_t money : {7, 9})
+            if (goods.contains(money)) return DrawnPrice(cell->FindChild("tagname"), money);
+    }
+    return std::nullopt;
+}
+
 void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view count, Goods& into,
                std::string& unknown) {
     const std::string words = Act::Drawn(cell, picture);

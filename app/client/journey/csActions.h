@@ -17,6 +17,11 @@
 //   });
 //   }  // namespace
 //
+// An action the player cannot pay for is not done, with why, when the client says so: a message it
+// shows names the gold or the crystal short (or the action's `price` draws one above what the
+// player holds), the server's player holds less than it (none, when no figure is drawn) and the
+// server took nothing; a refusal the client meets any other way is a failure.
+//
 // (Actions_mail.cpp, Actions_quest.cpp and Actions_market.cpp are worked examples; the control paths
 // are object names as `WEX_JOURNEY_TRACE=1` prints them for each press.)
 //
@@ -63,6 +68,13 @@ struct Also {
     std::function<std::string(Act&)> check = {};
 };
 
+// A price as a screen draws it: gold (item 7) or crystal (item 9), the amount, and the words.
+struct Price {
+    int32_t item = 0;
+    int64_t amount = 0;
+    std::string words;
+};
+
 struct Action {
     std::string name;     // as printed: "mail claim"
     std::string request;  // "ZGS_GET_MYMAIL_RECVITEM"
@@ -83,6 +95,9 @@ struct Action {
     // Why this player gives the action nothing to do (asked before its steps, on the player before
     // them; empty: it does). It fails the action (Act::Fail) when the action was due and not done.
     std::function<std::string(Act&)> notDue = {};
+    // Where the client says nothing of a price the player cannot pay (a refusal it passes over, a
+    // control that does nothing), what its screen draws of the price, read after the steps.
+    std::function<std::optional<Price>(Act&)> price = {};
 };
 
 // One feature's table; made once at start-up, as a constant of its file.
@@ -215,6 +230,13 @@ bool OpenOperator(Act& a, int32_t uniq);
 
 // The tables' name of the kind of the server's owned operator `uniq`; empty when either lacks it.
 std::string OperatorName(const csDevPlayer& dev, int64_t uniq);
+
+// The price the label `drawn` draws (its first figure) in gold (7) or crystal (9); none when it draws
+// no figure.
+std::optional<Price> DrawnPrice(eng::GameObject* drawn, int32_t item);
+// The gold or crystal among a list of needs' cells (each its item's picture at "itemicon" and the
+// amount needed at "tagname"); none when no cell draws either.
+std::optional<Price> DrawnNeed(eng::GameObject* cells);
 
 // Goods by item (gold as item 7, crystal as 9) and count.
 using Goods = std::map<int32_t, int64_t>;
