@@ -140,6 +140,8 @@ inline constexpr Fault kFaults[] = {
     {"lobbyset-other-operator", "a lobby arrangement is kept with another operator in its first slot"},
     {"invasion-other-planet",
      "a free planet taken is answered, the server counting the next one the player's"},
+    {"invasion-war-gold-kept", "a won invasion war takes the planet and keeps the gold its reply names"},
+    {"mails-all-take-one", "the claim of every mail takes the first one not taken and answers as for all"},
     {"advert-pays-once",
      "a clear's advert reward pays its offer once, its reply naming it times the multiple"},
 };

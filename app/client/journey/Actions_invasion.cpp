@@ -202,8 +202,9 @@ std::string ShowsTaken(Act& a) {
                   a.Dev().Number("INVASION.MYPLANET"));
 }
 
-// Another holder's planet outside its cool time: its fleet asked for.
-bool LookAtHolder(Act& a) {
+// The planet another holder, `holder` by the name it draws, holds outside its cool time: its fleet
+// asked for.
+bool LookAtHolder(Act& a, std::string_view holder) {
     csInvasionView* view = InvasionScreen(a);
     if (!Ready(view)) return a.Fail("the invasion screen does not show again");
     if (view->MYPLANET() != 0)
@@ -211,14 +212,16 @@ bool LookAtHolder(Act& a) {
     for (int32_t planet = 1; planet < 100; ++planet) {
         csInvplaneticon* icon = view->Planeticon(planet);
         if (icon == nullptr || icon->m_State != csInvplaneticon::State::Held || icon->IsMine() ||
-            !ShowsButton(icon->m_btnPlanet))
+            !ShowsButton(icon->m_btnPlanet) ||
+            Act::Drawn(icon->gameObject(), "Holder/Holdername").find(holder) == std::string::npos)
             continue;
         a.m_Kept["planet"] = std::to_string(planet);
         a.m_Kept["holder"] = Act::Label(icon->gameObject(), "Holder/Holdername");
         a.m_Kept["lightning"] = Act::Label(view->gameObject(), "Header/Lightning");
+        a.m_Kept["gold before"] = Act::Drawn(view->gameObject(), "Header/Gold");
         return a.Tap(icon->gameObject()->FindChild("Planet"));
     }
-    return a.Fail("no other player's planet to attack");
+    return a.Fail("no planet of " + std::string(holder) + " to attack");
 }
 
 bool AttackHolder(Act& a) {
@@ -255,11 +258,14 @@ bool LeaveResult(Act& a) {
     return true;
 }
 
-std::string ShowsWar(Act& a) {
+// The war's result: `won` as the holder's fleet lets it end. A won war brings the gold its result
+// draws, as the gold drawn before and after and the server's gain say; a lost one nothing.
+std::string ShowsWar(Act& a, bool expected) {
     const std::string outcome = a.m_Kept["outcome"];
     const bool won = outcome == "Invasion won";
     if (!won && outcome != "Invasion lost")
         a.Fail("the result says \"" + outcome + "\", neither won nor lost");
+    if (won != expected) a.Fail("the war against " + a.m_Kept["holder"] + " ended \"" + outcome + "\"");
     const std::optional<int64_t> gold = Act::Figure(a.m_Kept["won"]);
     csInvasionView* view = InvasionScreen(a);
     if (view == nullptr) {
@@ -274,10 +280,15 @@ std::string ShowsWar(Act& a) {
         a.Fail("planet " + a.m_Kept["planet"] + " shows \"" + state + "\"");
     if (won != (gold && *gold > 0))
         a.Fail("the result's gold (" + a.m_Kept["won"] + ") does not match its outcome");
-    const std::optional<int64_t> shown = FigureAt(view->gameObject(), "Header/Gold");
+    const std::optional<int64_t> shown = Act::Figure(Act::Drawn(view->gameObject(), "Header/Gold"));
+    const std::optional<int64_t> drawnBefore = Act::Figure(a.m_Kept["gold before"]);
     const std::optional<int64_t> held = a.Dev().Number("GOLD"), had = a.DevBefore().Number("GOLD");
-    return outcome + ", gold won " + a.m_Kept["won"] +
-           (held && had ? " (server: " + std::to_string(*held - *had) + " over the action)" : "") +
+    if (!shown || !drawnBefore || !gold || *shown - *drawnBefore != *gold)
+        a.Fail("the gold drawn went from " + a.m_Kept["gold before"] + " to " +
+               (shown ? std::to_string(*shown) : std::string("nothing")) + ", not by the " + a.m_Kept["won"] +
+               " the result draws");
+    const std::optional<int64_t> gained = held && had ? std::optional<int64_t>(*held - *had) : std::nullopt;
+    return outcome + " against " + a.m_Kept["holder"] + ", " + a.Same("gold won", gold, gained) +
            ", planet " + a.m_Kept["planet"] + " " + state + ", " + a.Same("gold", shown, held);
 }
 
@@ -313,6 +324,7 @@ const journey::Actions kInvasion(
          ShowsCollected},
         {"invasion planet taken", "ZGS_SET_INVASION", {OpenInvasionScreen, TakeFree}, ShowsTaken},
         // Holding a planet hides every other planet's button: the one taken is given up first.
+        // Vega's fleet outlasts the player's; Rigel's falls to it.
         {"invasion war",
          "ZGS_WAR_INVASION_RESULT",
          {OpenInvasionScreen, WaitOwnButton,
@@ -320,8 +332,15 @@ const journey::Actions kInvasion(
               csInvplaneticon* own = OwnPlanet(InvasionScreen(a));
               return own == nullptr || a.Tap(own->gameObject()->FindChild("Planet"));
           },
-          CloseInvasionPopup, LookAtHolder, AttackHolder, KeepResult, LeaveResult},
-         ShowsWar,
+          CloseInvasionPopup, [](Act& a) { return LookAtHolder(a, "Vega"); }, AttackHolder, KeepResult,
+          LeaveResult},
+         [](Act& a) { return ShowsWar(a, false); },
+         {{"invasion war's start", "ZGS_WAR_INVASION", ShowsWarStarted}}},
+        {"invasion war won",
+         "ZGS_WAR_INVASION_RESULT",
+         {OpenInvasionScreen, [](Act& a) { return LookAtHolder(a, "Rigel"); }, AttackHolder, KeepResult,
+          LeaveResult},
+         [](Act& a) { return ShowsWar(a, true); },
          {{"invasion war's start", "ZGS_WAR_INVASION", ShowsWarStarted}}},
         {"help reward",
          "ZGS_RECV_HELP",
