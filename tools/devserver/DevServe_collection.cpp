@@ -462,7 +462,7 @@ void ServeSpaceships(testkit::FakeServer& game, PlayerRef player) {
                     ++to;
             const std::vector<ZGS_MYITEM> price = LevelPrice(ship->m_iLevel, to, unit, needs.get());
             ZGS_SPACESHIP_LEVELUP_SUCC_U s;
-            if (!p.Pay(price, &s.m_arrItems)) {
+            if (!(p.Faulty("spaceship-levelup-free") ? p.Affords(price) : p.Pay(price, &s.m_arrItems))) {
                 out.push_back(Refuse<F>(Z::ZGS_SPACESHIP_LEVELUP_FAIL_U, Missing(p, price)));
                 return;
             }

@@ -176,6 +176,9 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                     return;
                 }
                 s.m_arrItem[0] = p.AddItem(kContinueItem, -1);
+                // The fault takes another, the reply naming the count after one.
+                if (p.Faulty("continue-takes-two") && p.ItemCount(kContinueItem) > 0)
+                    p.AddItem(kContinueItem, -1);
             }
             s.m_iAdvercount = *adverts;
             open->revived = true;
@@ -216,7 +219,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                 won.m_arrItems = replies->items;
                 for (const ZGS_MYITEM& item : won.m_arrItems) p.AddItem(item.m_iItemindex, item.m_iCount);
                 out.push_back(Reply(Z::ZGS_COMPLETE_MISSION_U, won));
-                p.account.m_lGold += replies->goldwon;
+                if (!p.Faulty("sweep-gives-no-gold")) p.account.m_lGold += replies->goldwon;
             }
             ZGS_SWEEP_MISSION_SUCC_U s;
             s.m_arrTicket[0] = p.AddItem(kSweepTicket, -std::min(r.m_iRuncount, 10));
