@@ -402,11 +402,13 @@ void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
 
 eng::TaskOf<bool> csJourneyRun::BackToLobby() {
     const std::size_t mark = LogMark();
-    struct Checked {
-        csJourneyRun* run;
-        std::size_t mark;
-        ~Checked() { run->CheckLeftQuietly(mark); }
-    } checked{this, mark};
+    eng::TaskOf<bool> leave = LeaveToLobby();
+    const bool back = co_await leave;
+    CheckLeftQuietly(mark);
+    co_return back;
+}
+
+eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
     for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
         if (AtLobby()) co_return true;
         eng::GameObject* top = Top();

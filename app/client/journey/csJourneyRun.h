@@ -107,6 +107,7 @@ private:
     // Leaves what is shown over the lobby, the topmost first: a failure when that sent a player's
     // action (a question's OK pressed on the way).
     eng::TaskOf<bool> BackToLobby();
+    eng::TaskOf<bool> LeaveToLobby();
     void CheckLeftQuietly(std::size_t mark);
     // From the lobby, the taps of `way` again; the screen they end on, or none (m_strReachWhy then
     // says why).
