@@ -328,7 +328,7 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                 return;
             }
             flag = 1;
-            if (static_cast<size_t>(k) < p.attendancerewards.size())
+            if (static_cast<size_t>(k) < p.attendancerewards.size() && !p.Faulty("attendance-mails-nothing"))
                 p.SendMail(u"Attendance reward", {p.attendancerewards[static_cast<size_t>(k)]});
             out.push_back(Reply(Z::ZGS_RECV_CUMULATTENDANCE_SUCC_U, ZGS_RECV_CUMULATTENDANCE_SUCC_U{k}));
         });

@@ -226,7 +226,9 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player, const GameRules& ru
                 return;
             }
             p.RechargeTickets();
-            const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
+            // The fault records the other outcome than the reply's.
+            const bool outcome = r.MYHP > 0 && r.ENEMYHP <= 0;
+            const bool won = p.Faulty("arena-result-flipped") ? !outcome : outcome;
             e->BATTLERESULT = won ? 1 : 2;
             ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
             const int32_t points = won ? kWinPoints : kLossPoints;
@@ -234,7 +236,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player, const GameRules& ru
             info.PVP1ON1STREAK = Streak(info.PVP1ON1STREAK, won);
             ZGS_PVPSOLO_END_SUCC_U s;
             s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
-            s.ISWIN = won ? 1 : 0;
+            s.ISWIN = outcome ? 1 : 0;
             CopyTickets(p.pvpenemies, s);
             s.GAMEDATA = r.GAMEDATA;
             s.PVP1ON1STREAK = info.PVP1ON1STREAK;
@@ -290,7 +292,8 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player, const GameRules& ru
                 return;
             }
             p.RechargeTickets();
-            const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
+            const bool outcome = r.MYHP > 0 && r.ENEMYHP <= 0;
+            const bool won = p.Faulty("arena-result-flipped") ? !outcome : outcome;
             ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
             const int32_t points = won ? kWinPoints : kLossPoints;
             info.PVP3ON3SCORE = std::max(0, info.PVP3ON3SCORE + points);
@@ -298,7 +301,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player, const GameRules& ru
             ++(won ? info.PVP3ON3WIN : info.PVP3ON3LOSE);
             ZGS_PVP3ON3_END_SUCC_U s;
             s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
-            s.ISWIN = won ? 1 : 0;
+            s.ISWIN = outcome ? 1 : 0;
             CopyTickets(p.pvpenemies, s);
             s.GAMEDATA1 = r.GAMEDATA1;
             s.GAMEDATA2 = r.GAMEDATA2;

@@ -174,6 +174,9 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                     return;
                 }
                 s.m_arrItem[0] = p.AddItem(kContinueItem, -1);
+                // The fault takes another, the reply naming the count after one.
+                if (p.Faulty("continue-takes-two") && p.ItemCount(kContinueItem) > 0)
+                    p.AddItem(kContinueItem, -1);
             }
             s.m_iAdvercount = *adverts;
             open->revived = true;
@@ -221,7 +224,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                 won.m_arrItems = replies->items;
                 for (const ZGS_MYITEM& item : won.m_arrItems) p.AddItem(item.m_iItemindex, item.m_iCount);
                 out.push_back(Reply(Z::ZGS_COMPLETE_MISSION_U, won));
-                p.account.m_lGold += replies->goldwon;
+                if (!p.Faulty("sweep-gives-no-gold")) p.account.m_lGold += replies->goldwon;
             }
             ZGS_SWEEP_MISSION_SUCC_U s;
             s.m_arrTicket[0] = p.AddItem(kSweepTicket, -std::min(r.m_iRuncount, 10));
@@ -250,7 +253,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             }
             taken.push_back(r.m_iPaidindex);
             ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U s;
-            s.m_arrItems = p.Grant(*reward);
+            s.m_arrItems = p.Faulty("paidmission-gives-nothing") ? reward->items : p.Grant(*reward);
             s.m_iPaidindex = r.m_iPaidindex;
             out.push_back(Reply(Z::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U, s));
         });
@@ -420,7 +423,13 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                                     times.crystal *= r.m_iMultiple;
                                     times.exp *= r.m_iMultiple;
                                     ZGS_ADVER_MISSIONREWARD_SUCC_U s;
-                                    s.m_arrItems = p.Grant(times);
+                                    // The fault pays the offer once, the reply naming it times the multiple.
+                                    if (p.Faulty("advert-pays-once")) {
+                                        p.Grant(*offer);
+                                        s.m_arrItems = times.items;
+                                    } else {
+                                        s.m_arrItems = p.Grant(times);
+                                    }
                                     out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
                                 });
     // The wave start of the older protocol: the waves as asked.

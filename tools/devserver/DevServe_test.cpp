@@ -623,14 +623,15 @@ void RunSteps(Player& p, const std::vector<Step>& steps) {
 TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
     using ZO = ZGS_USE_OPERATOR_ITEM;
     const std::vector<Step> steps = {
-        // Aria (C+, its top level 3) to the next rank of the level table: the kind's B row.
+        // Aria (C+, its top level 3) to the next rank of the level table: the kind's B row, its
+        // gold among its materials.
         {"operator rank-up",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_RANKUP, ZGS_OPERATOR_RANKUP{0, 0, 201, u"B"});
          },
          Z::ZGS_OPERATOR_RANKUP_SUCC_U,
          0,
-         {Item(1001, 24), Item(1002, 2), OperatorRank(201, u"B"), OperatorLevel(201, 4),
+         {Gold(49500), Item(1001, 24), Item(1002, 2), OperatorRank(201, u"B"), OperatorLevel(201, 4),
           OperatorExp(201, 82)}},
         {"operator rank-up past its rank",
          [&] {
@@ -646,21 +647,21 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          },
          Z::ZGS_OPERATOR_LEVELUP_SUCC_U,
          0,
-         {Gold(49000), Item(1001, 21), OperatorLevel(202, 2), OperatorExp(202, 20)}},
+         {Gold(48500), Item(1001, 21), OperatorLevel(202, 2), OperatorExp(202, 20)}},
         {"operator batch level-up to the rank's top",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 1});
          },
          Z::ZGS_OPERATOR_LEVELUP_SUCC_U,
          0,
-         {Gold(48000), Item(1001, 18), OperatorLevel(202, 3), OperatorExp(202, 50)}},
+         {Gold(47500), Item(1001, 18), OperatorLevel(202, 3), OperatorExp(202, 50)}},
         {"operator level-up at the top",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 0});
          },
          Z::ZGS_OPERATOR_LEVELUP_FAIL_U,
          1,
-         {Gold(48000)}},
+         {Gold(47500)}},
         {"operator awakening",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_AWAKEN, ZGS_OPERATOR_AWAKEN{0, 0, 201, 1});

@@ -12,11 +12,15 @@
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
 //             --fixtures DIR [--tables DIR] [--player FILE] [--mission FILE] [--app-version N]
-//             [--notice TEXT] [--day-turned]
+//             [--notice TEXT] [--day-turned] [--penniless] [--fault NAME,...]
 //
 // --day-turned serves the player as it stands the day after its fixtures: its last attendance was
 // yesterday (the lobby's check stamps today's), its counts of the day are yesterday's (the login
-// starts today's) and every exploration has run its time.
+// starts today's) and every exploration has run its time. --penniless serves it with no gold and no
+// crystal: what costs either is refused.
+//
+// --fault NAME,... makes the server go wrong on purpose, each fault as DevPlayer.h's kFaults says
+// (a claim marked with nothing given, say), so that a test shows the client's journey notices it.
 //
 // The bundles of --fixtures are what it serves (a test may damage them); the tables it answers
 // from are its own, the packed development tables of --tables (by default the build's), loaded as
@@ -46,9 +50,10 @@
 // it stops (RequestLog.h).
 //
 // GET /dev/player on the HTTP port answers with the development player's state now, in the fixture
-// files' form (one object per file, DevPlayer.h), for a test or the client's journey to compare
-// with what a screen shows; GET /dev/clock?forward=N moves the server's clock on by N seconds (a
-// cool time passed without waiting for it), 400 for anything but 1 to a year of whole seconds.
+// files' form (one object per file, DevPlayer.h) and the server's day ("clock": {"TODAY"}), for a test or the
+// client's journey to compare with what a screen shows; GET /dev/clock?forward=N moves the server's clock on
+// by N seconds (a cool time passed without waiting for it), 400 for anything but 1 to a year of whole
+// seconds.
 //
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
@@ -74,6 +79,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -118,6 +124,8 @@ struct Options {
     fs::path player;
     fs::path mission;
     bool dayTurned = false;  // the player comes back the day after its fixtures
+    bool penniless = false;  // no gold and no crystal
+    std::set<std::string, std::less<>> faults;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
     std::string notice;                                       // empty: no notice
     std::string checkMessage;
@@ -266,6 +274,19 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.player = argv[++i];
         } else if (a == "--day-turned") {
             opt.dayTurned = true;
+        } else if (a == "--penniless") {
+            opt.penniless = true;
+        } else if (a == "--fault" && hasValue) {
+            const std::string list = argv[++i];
+            for (size_t from = 0; from <= list.size();) {
+                const size_t comma = std::min(list.find(',', from), list.size());
+                const std::string name = list.substr(from, comma - from);
+                const bool known = std::any_of(std::begin(devserver::kFaults), std::end(devserver::kFaults),
+                                               [&](const devserver::Fault& f) { return name == f.name; });
+                if (!known) return Refuse(a, argv[i], "faults of DevPlayer.h's list, comma-separated");
+                opt.faults.insert(name);
+                from = comma + 1;
+            }
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
         } else if (a == "--seed" && hasValue) {
@@ -389,7 +410,7 @@ int main(int argc, char** argv) {
             "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
             "[--game-port G] [--chat-port H] [--tables DIR] [--player FILE] [--mission FILE]\n"
             "       [--app-version N]\n"
-            "       [--notice TEXT] [--day-turned]\n"
+            "       [--notice TEXT] [--day-turned] [--penniless] [--fault NAME,...]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
             "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop] [--gone-after NAME]\n"
             "       [--restart-after NAME]\n"
@@ -419,6 +440,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.dayTurned) player->TurnDay(eng::Clock::UtcNow());
+    if (opt.penniless) {
+        player->account.m_lGold = 0;
+        player->account.m_iCrystal = 0;
+    }
+    player->faults = opt.faults;
 
     testkit::MissionReplies missions;
     {
@@ -533,6 +559,8 @@ int main(int argc, char** argv) {
     http.Get("/dev/player", [&](const httplib::Request&, httplib::Response& res) {
         nlohmann::json state;
         game->WithLock([&] { state = devserver::PlayerJson(*player); });
+        // The server's own day, against which a day's count or the last attendance is read.
+        state["clock"] = {{"TODAY", devserver::TodayDigits()}};
         res.set_content(state.dump(2), "application/json");
     });
 

@@ -320,9 +320,23 @@ bool csJourneyRun::PressWayOut(eng::GameObject& screen) {
     }
     eng::GameObject* exit = walk::ExitOf(&screen);
     if (exit) return walk::Tap(*exit, why);
+    // A question is left by its Cancel, never by its OK (which answers it: a purchase made again);
+    // one whose Cancel does not show is left by the back key.
+    if (eng::GameObject* cancel = ControlNamed(screen, "Cancel"))
+        return cancel->activeInHierarchy() && cancel->GetComponent<eng::Button>() && walk::Tap(*cancel, why);
     // A result or notice closed by its OK.
     eng::GameObject* ok = screen.FindChild("OK");
     return ok && ok->activeInHierarchy() && ok->GetComponent<eng::Button>() && walk::Tap(*ok, why);
+}
+
+eng::GameObject* csJourneyRun::ControlNamed(eng::GameObject& screen, std::string_view name) {
+    for (int i = 0; i < screen.childCount(); ++i) {
+        eng::GameObject* c = screen.GetChild(i);
+        if (walk::Bare(c->name()) == name && c->GetComponent<eng::Button>()) return c;
+        if (walk::IsHost(*c)) continue;  // a screen opened inside has controls of its own
+        if (eng::GameObject* found = ControlNamed(*c, name)) return found;
+    }
+    return nullptr;
 }
 
 eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
@@ -376,7 +390,25 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
     co_return false;
 }
 
+void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
+    std::string sent;
+    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
+        if (!m_arrLog[k].held && journey::KindOf(m_arrLog[k].request) == journey::RequestKind::Action &&
+            sent.find(m_arrLog[k].request) == std::string::npos)
+            sent += (sent.empty() ? "" : ", ") + m_arrLog[k].request;
+    if (!sent.empty())
+        FailLine("the way back to the lobby sent " + sent + ": leaving a screen did what it offers");
+}
+
 eng::TaskOf<bool> csJourneyRun::BackToLobby() {
+    const std::size_t mark = LogMark();
+    eng::TaskOf<bool> leave = LeaveToLobby();
+    const bool back = co_await leave;
+    CheckLeftQuietly(mark);
+    co_return back;
+}
+
+eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
     for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
         if (AtLobby()) co_return true;
         eng::GameObject* top = Top();
