@@ -370,19 +370,19 @@ std::string ShowsAdvertReward(Act& a) {
         a.Dev().Number("ADVERREWARD[INDEX=" + a.m_Kept["reward number"] +
                        "].ITEMS[ITEMINDEX=" + std::to_string(kClearItem) + "].COUNT");
     const std::optional<int64_t> cleared = Act::Figure(a.m_Kept["clear items"]);
-    const std::optional<int64_t> advert =
-        a.DevRead() && cleared ? std::optional<int64_t>(a.Dev().ItemCount(kClearItem) - *cleared)
-                               : std::nullopt;
+    // A plain figure and its flag: an optional here trips the compiler's uninitialised-use warning.
+    const bool hasadvert = a.DevRead() && cleared.has_value();
+    const int64_t advert = hasadvert ? a.Dev().ItemCount(kClearItem) - cleared.value_or(0) : 0;
     if (a.DevRead() && !cleared)
         a.Fail("the server's player could not be read between the clear and its advert");
-    if (a.DevRead() && multiple && offer && advert && *advert != *offer * *multiple)
-        a.Fail("the advert gave " + std::to_string(*advert) + " of item " + std::to_string(kClearItem) +
+    if (hasadvert && multiple && offer && advert != *offer * *multiple)
+        a.Fail("the advert gave " + std::to_string(advert) + " of item " + std::to_string(kClearItem) +
                ", not " + std::to_string(*offer) + " times " + std::to_string(*multiple));
     if (a.DevRead() && !offer)
         a.Fail("the server's advert reward offers no item " + std::to_string(kClearItem));
     return "advert reward \"" + words + "\", " +
            a.Same("item " + std::to_string(kClearItem) + " won", listed, gained) + " (" +
-           (gained && advert ? std::to_string(*gained - *advert) : std::string("?")) + " by the clear, " +
+           (gained && hasadvert ? std::to_string(*gained - advert) : std::string("?")) + " by the clear, " +
            (offer ? std::to_string(*offer) : std::string("?")) + " x" +
            (multiple ? std::to_string(*multiple) : std::string("?")) + " by the advert)";
 }
