@@ -408,9 +408,36 @@ eng::TaskOf<bool> csJourneyRun::BackToLobby() {
     co_return back;
 }
 
+eng::TaskOf<bool> csJourneyRun::ShowLobbyMenus() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    eng::GameObject* button = lobby ? lobby->m_btnViewUI.get() : nullptr;
+    if (!button || !button->activeInHierarchy()) co_return true;
+    std::string why;
+    if (!walk::Tap(*button, why)) {
+        FailLine("the lobby's menus are hidden and its button to show them cannot be pressed: " + why);
+        co_return false;
+    }
+    eng::TaskOf<bool> rest = Rest(60);
+    co_await rest;
+    bool shown = !button->activeInHierarchy();
+    for (const eng::Ref<eng::GameObject>& part : lobby->m_objInterfaces)
+        if (const eng::GameObject* obj = part.get(); obj && !obj->activeInHierarchy()) shown = false;
+    if (!shown) {
+        FailLine("the lobby's button to show its menus left them hidden");
+        co_return false;
+    }
+    if (!m_bMenusShownAgain)
+        walk::Print("lobby: its menus, hidden by an interface switch, shown again by its button");
+    m_bMenusShownAgain = true;
+    co_return true;
+}
+
 eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
     for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
-        if (AtLobby()) co_return true;
+        if (AtLobby()) {
+            eng::TaskOf<bool> menus = ShowLobbyMenus();
+            co_return co_await menus;
+        }
         eng::GameObject* top = Top();
         // Between scenes (a battle's way back): nothing to leave until the lobby is built.
         if ((!top || top == LobbyPanel()) && waited++ < kSceneFrames) {
@@ -422,7 +449,10 @@ eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
         eng::TaskOf<bool> leave = Leave(eng::Ref<eng::GameObject>(top));
         co_await leave;
     }
-    if (AtLobby()) co_return true;
+    if (AtLobby()) {
+        eng::TaskOf<bool> menus = ShowLobbyMenus();
+        co_return co_await menus;
+    }
     FailLine("the lobby does not show again after leaving every screen");
     m_bStuck = true;
     co_return false;

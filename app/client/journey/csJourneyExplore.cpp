@@ -19,10 +19,8 @@ namespace {
 constexpr int kPressAnswerFrames = 1800;  // a press's requests are answered within 30 s
 
 // Controls left unpressed while exploring: they change a team in the client, which the team
-// screen's exit then stores (a team store is an action of its own), or refuses to leave with; and
-// the lobby's interface switches (the settings', the operator detail's, the library's), which hide
-// the lobby's menus, the way to every other screen.
-constexpr std::string_view kLeftAlone[] = {"Equip", "Releasebutton", "Release", "ViewUI"};
+// screen's exit then stores (a team store is an action of its own), or refuses to leave with.
+constexpr std::string_view kLeftAlone[] = {"Equip", "Releasebutton", "Release"};
 
 bool LeftAlone(std::string_view path) {
     for (std::string_view edit : kLeftAlone)

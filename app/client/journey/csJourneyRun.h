@@ -108,6 +108,9 @@ private:
     // action (a question's OK pressed on the way).
     eng::TaskOf<bool> BackToLobby();
     eng::TaskOf<bool> LeaveToLobby();
+    // The lobby's menus, hidden by an interface switch (the settings', the operator detail's, the
+    // library's), shown again by the lobby's own button, as a person brings them back.
+    eng::TaskOf<bool> ShowLobbyMenus();
     void CheckLeftQuietly(std::size_t mark);
     // From the lobby, the taps of `way` again; the screen they end on, or none (m_strReachWhy then
     // says why).
@@ -168,6 +171,7 @@ private:
     std::vector<Sent> m_arrLog;        // every request sent, in order
     bool m_bHolding = false;           // actions held back (the explorer's time)
     bool m_bStuck = false;             // the lobby did not show again: nothing more can be done
+    bool m_bMenusShownAgain = false;   // the lobby's menus were hidden and shown again: said once
     std::unique_ptr<journey::csHoldingNavigator> m_Holding;
     int m_iPresses = 0;
     bool m_bHudPressed = false;  // the battle's own entries were pressed once
