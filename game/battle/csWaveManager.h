@@ -175,9 +175,6 @@ public:
     static void SaveReward(const std::string& prefix, int32_t index, int32_t amount, int32_t group);
     // Reward index -> amount summed over both groups of the prefix.
     static std::map<int32_t, int32_t> LoadSavedRewards(const std::string& prefix);
-    static std::string RetryText(int32_t seconds);
-    // Seconds of the retry countdown after that many failed sends.
-    static int32_t RetryWait(int32_t failures);
 
     // Buff pickups and operator upgrades.
     // One more upgrade of the kind (12 to 14) in the slot of the operator; false when none is.

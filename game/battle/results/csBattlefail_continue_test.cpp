@@ -11,6 +11,7 @@
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/MissionNetTest.h"
 #include "game/battle/results/csBattleresults.h"
+#include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
@@ -137,8 +138,8 @@ TEST_F(csBattlefailContinue, ARefusalShowsItsTextAndEndsTheBattleTwoSecondsLater
 }
 
 // A continue whose answer is lost on its way (cut short, of no known kind, the connection closed in
-// it) is asked again, as the server answers the same continue once more: the fleet is revived once
-// and one item is gone.
+// it, another request's refusal in its place) is asked again, as the server answers the same continue once
+// more: the fleet is revived once and one item is gone.
 TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnce) {
     PacketEntry shortened = Success(11, 2);
     shortened.m_arrPayload.resize(shortened.m_arrPayload.size() / 2);
@@ -151,6 +152,11 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
     halved.frames = {shortened};
     testkit::FakeServer::Batch strange;
     strange.frames = {unknown};
+    // A refusal of another request where the continue's answer belongs says nothing of the continue.
+    ZGS_MISSION_START_FAIL_U startrefused;
+    startrefused.m_iResult = 1;
+    testkit::FakeServer::Batch astray;
+    astray.frames = {testkit::Reply(ZGSProtocol::ZGS_MISSION_START_FAIL_U, startrefused)};
     const struct {
         const char* name;
         testkit::FakeServer::Batch lost;
@@ -158,6 +164,7 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
         {"cut short", halved},
         {"of no known kind", strange},
         {"the connection closed in it", cut},
+        {"another request's refusal", astray},
     };
     size_t sent = 0;
     for (const auto& c : cases) {
