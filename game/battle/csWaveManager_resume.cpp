@@ -184,6 +184,23 @@ eng::Task csWaveManager::CoRestartMission() {
         co_return;
     }
     const ZGS_WAVE_RESTART_SUCC_U& rec = outcome.value();
+    if (csResumeSnapshot::ContinueAsked()) {
+        // The client stopped while a continue's answer was on its way: the server says whether it
+        // took the continue. Taken, the fleet flies on revived; not, it is still down.
+        const bool revived = rec.m_iRevived == 1;
+        csResumeSnapshot::ContinueAnswered(revived);
+        if (!revived) {
+            eng::Debug::LogWarning(
+                "resume: the continue asked before the client stopped was not taken; "
+                "the fleet of mission {} is down",
+                saved);
+            eng::Ref<csWaveManager> self(this);
+            csMessagePopup::ShowPopup(kRestartfailText, [self] {
+                if (csWaveManager* mode = self.get()) mode->OnFailrestart();
+            });
+            co_return;
+        }
+    }
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     const auto rowsit =
         data ? data->m_hashMissionCsvs.find(saved) : decltype(data->m_hashMissionCsvs.end()){};

@@ -339,6 +339,47 @@ TEST_F(csWaveManagerResumeBattle, AnAnswerLostOnItsWayIsAskedAgain) {
     EXPECT_EQ(layer->m_arrLostanswers.size(), std::size(cases));
 }
 
+// A client stopped while a continue's answer was on its way: the resume's answer says whether the
+// server took the continue. Taken, the mission flies on with its fleet revived; not, the fleet is
+// still down, and the resume goes back to the lobby.
+TEST_F(csWaveManagerResumeBattle, AContinueAskedBeforeTheClientStoppedGoesAsTheServerTookIt) {
+    data->m_hashMissionCsvs[21] = Mission(21, 5, 5);
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "taken" : "not taken");
+        missionnet::ClearPopups(canvas);
+        nav.calls.clear();
+        layer->m_iBattlekey = 0;
+        layer->m_bResurrected = false;
+        battle->ISGAMETIMING(false);
+        eng::PlayerPrefs::SetInt("77.GAMING.MISSIONINDEX", 21);
+        csResumeSnapshot::AskContinue(1000.0);
+        ZGS_WAVE_RESTART_SUCC_U reply;
+        reply.m_iBattleserial = 4444;
+        reply.m_iRevived = taken ? 1 : 0;
+        Script(ZGSProtocol::ZGS_WAVE_RESTART, {testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U, reply)});
+        layer->RestartMission();
+        if (taken) {
+            ASSERT_TRUE(StepUntil(
+                step, [&] { return battle->ISGAMETIMING() && layer->m_iBattlekey == 4444; }, 600));
+            EXPECT_TRUE(layer->m_bResurrected);  // a further fall ends the battle
+            EXPECT_TRUE(missionnet::Popups(canvas).empty());
+            ASSERT_NE(battle->HERO(), nullptr);
+            EXPECT_GT(battle->HERO()->HP(), 0.0);
+        } else {
+            ASSERT_TRUE(StepUntil(
+                step, [&] { return !missionnet::Popups(canvas).empty(); }, 600));
+            EXPECT_EQ(missionnet::Popups(canvas).back(),
+                      csMessagePopup::GetEngmessage(
+                          "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요."));
+            EXPECT_EQ(layer->m_iBattlekey, 0);  // nothing built
+            EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), -1.0), 0.0);
+            ASSERT_TRUE(missionnet::PressOK(canvas));
+            EXPECT_EQ(nav.calls, std::vector<std::string>{"BattleEnd"});
+        }
+        EXPECT_FALSE(csResumeSnapshot::ContinueAsked());
+    }
+}
+
 // The start builds the same real escort the resume builds, not only asks for one.
 TEST_F(csWaveManagerResumeBattle, AnEscortMissionStartsWithItsDecoyShip) {
     data->m_hashMissionCsvs[32] = Mission(32, 3);  // ends in 2: the escort of variant 1

@@ -13,6 +13,7 @@
 #include "game/battle/results/csBattleresults.h"
 #include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -183,6 +184,43 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
         EXPECT_EQ(user->m_hashMyitems.at(11).m_iCount, 1);
         EXPECT_EQ(mode->endbattlefails, 0);
         EXPECT_TRUE(Popups().empty());
+        screen = nullptr;
+    }
+}
+
+// While the continue's answer is on its way the snapshot holds the fleet as the continue revives
+// it, marked as asked: a client stopped then resumes the mission, which the server may hold revived.
+// The answer taken, the snapshot holds the revived fleet, or the fleet down again after a refusal.
+TEST_F(csBattlefailContinue, WhileItsAnswerIsOnItsWayTheSnapshotHoldsTheFleetTheContinueRevives) {
+    const std::string hp = csResumeSnapshot::Key("GAMING.HP");
+    const struct {
+        const char* name;
+        PacketEntry answer;
+        bool revived;
+    } cases[] = {{"taken", Success(11, 2), true}, {"refused", Refusal(1), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowFail();
+        user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
+        eng::PlayerPrefs::SetDouble(hp, 0.0);  // as the fleet's fall left it
+        const double full = gm->HERO()->TOTALHP();
+        server.Hold();
+        Script(ZGSProtocol::ZGS_MISSION_CONTINUE, {c.answer});
+        const size_t asked = server.Requests().size();
+        eng::Ref<eng::GameObject> held = screen;
+        fail->OnClickedContinue();
+        ASSERT_TRUE(server.WaitForRequests(asked + 1));
+        step.Step(2);
+        EXPECT_TRUE(csResumeSnapshot::ContinueAsked());
+        EXPECT_EQ(eng::PlayerPrefs::GetDouble(hp, -1.0), full);
+        server.Release();
+        ASSERT_TRUE(StepUntil(step, [&] { return !csResumeSnapshot::ContinueAsked(); }));
+        if (c.revived)
+            EXPECT_GT(eng::PlayerPrefs::GetDouble(hp, -1.0), 0.0);
+        else
+            EXPECT_EQ(eng::PlayerPrefs::GetDouble(hp, -1.0), 0.0);
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return held.get() == nullptr; }, 300));
         screen = nullptr;
     }
 }
