@@ -9,7 +9,8 @@
 // one that never got its start reply, or whose server cannot be reached, ends there. Each attempt
 // to reach a server that went away is printed as it is made, and each answer lost on the way;
 // kMaxReconnects attempts in a row without an answer end the run. When the lobby offers to resume a
-// mission the client was closed in, the run answers yes and plays that one from its saved wave.
+// mission the client was closed in, the run answers yes and plays that one from its saved wave
+// (saying so when a continue had revived its fleet).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,7 @@ public:
                       std::to_string(
                           std::max(1, eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.WAVE"), 1))));
                 resume->OnClickedOK();
+                m_bResumed = true;
                 return m_eState;
             }
             Print("mission " + std::to_string(m_iMission) + " started");
@@ -91,6 +93,12 @@ public:
                   " attempts in a row");
             m_eState = State::Lost;
             return m_eState;
+        }
+        if (mode && mode->m_iBattlekey != 0 && m_bResumed) {
+            // The server's answer to the resume says whether a continue revived the fleet.
+            m_bResumed = false;
+            if (mode->m_bResurrected)
+                Print("mission " + std::to_string(m_iMission) + ": resumed with its fleet revived");
         }
         if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
             // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
@@ -166,6 +174,7 @@ private:
     size_t m_uLost = 0;       // lost answers printed
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
+    bool m_bResumed = false;  // the resume's answer not yet in
     State m_eState = State::Waiting;
     std::string m_strOutcome;
 };

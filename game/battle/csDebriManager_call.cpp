@@ -146,9 +146,14 @@ std::string csDebriManager::LostAnswer(const csReplyAnswer& answer, int32_t aske
     // Every reply read and none the answer: it did not come, as if lost on its way.
     if (answer.Opcode() == 0)
         return fmt::format("the replies to {} hold no answer ({} replies)", request, answer.Records().size());
+    // A reply read whole (another request's refusal) or of no known kind is no answer; one of a
+    // known kind that did not read, an answer that cannot be read.
+    const bool decoded = std::any_of(
+        answer.Records().begin(), answer.Records().end(),
+        [&](const csReplyAnswer::Record& r) { return r.opcode == answer.Opcode() && r.type != nullptr; });
     const bool known = !proto::OpcodeName(answer.Opcode()).empty();
-    return fmt::format(fmt::runtime(known ? "reply {} to {} cannot be read ({} bytes)"
-                                          : "reply {} is no answer to {} ({} bytes)"),
+    return fmt::format(fmt::runtime(known && !decoded ? "reply {} to {} cannot be read ({} bytes)"
+                                                      : "reply {} is no answer to {} ({} bytes)"),
                        name(answer.Opcode()), request, answer.Size());
 }
 

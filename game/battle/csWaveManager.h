@@ -94,6 +94,12 @@ public:
     // The fleet fell: the continue screen or the battle's end.
     virtual void MissionFail();
     virtual void Resurrection();
+    // The monsters a continue cleared off the field come back to be fought, each as its timeline
+    // row's (the count of that row cleared): the wave goes on where the fleet fell.
+    virtual void ReturnCleared(std::span<const csKillrecord> cleared);
+    eng::Task CoReturnRow(jsTimeline row, csWaverow wave);
+    // The row of the running wave that spawned the monster, or none.
+    const jsTimeline* SpawningRow(const csKillrecord& kill);
     // A bonus card taken: kept (at most 3) for the wave completion.
     virtual void SelectCard(const jsBuffData& card, int32_t grade, int32_t price, bool flag);
     // A picked-up buff box: a card for the hero ship or an upgrade of one operator (cardtype 1:
@@ -163,9 +169,6 @@ public:
     static void SaveReward(const std::string& prefix, int32_t index, int32_t amount, int32_t group);
     // Reward index -> amount summed over both groups of the prefix.
     static std::map<int32_t, int32_t> LoadSavedRewards(const std::string& prefix);
-    static std::string RetryText(int32_t seconds);
-    // Seconds of the retry countdown after that many failed sends.
-    static int32_t RetryWait(int32_t failures);
 
     // Buff pickups and operator upgrades.
     // One more upgrade of the kind (12 to 14) in the slot of the operator; false when none is.

@@ -187,7 +187,8 @@ public:
                               csReplyGroup groups = csReplyGroup::All) const;
     // The same for a request that is asked again whenever its answer is lost (the battle's): a
     // batch that holds neither the answer nor a refusal is read and applies nothing, so that the
-    // answer asked again, which brings the whole batch once more, is applied once.
+    // answer asked again, which brings the whole batch once more, is applied once. Only the
+    // request's own failure reply refuses it: another request's in its place is no answer.
     csReplyAnswer ApplyAnsweredOnly(const csReplyBatch& batch, const std::type_info& want,
                                     csReplyGroup groups = csReplyGroup::All) const;
     // A batch whose request gave up before it ended: applied all the same, nothing kept.
@@ -233,6 +234,9 @@ private:
                  const Entry** found, bool apply = true) const;
     csReplyAnswer ReadAnswer(const csReplyBatch& batch, const std::type_info& want, csReplyGroup groups,
                              bool apply) const;
+    // A refusal of the look that is another request's failure reply, none the request's own: the
+    // look becomes an answer that cannot be read, naming that reply.
+    void ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look) const;
 
     csUserManager& m_State;
     std::unordered_map<int32_t, Entry> m_Entries;  // by opcode

@@ -35,8 +35,10 @@
 // To see how the client meets a reply damaged on its way: --damage-reply NAME:HOW damages the first
 // reply of that kind ("ZGS_COMPLETE_WAVE_SUCC_U") the game server sends, HOW being short (its
 // payload cut to half, the frame whole), unknown (sent under an opcode no message has), cut (the
-// connection closed in the middle of it) or drop (left out of its batch, which ends without it);
-// given again, it damages the next reply of each kind named (the same kind twice: its first two).
+// connection closed in the middle of it), drop (left out of its batch, which ends without it) or
+// hold (its batch not sent, the connection kept open: the answer stays on its way, said on the
+// server's standard error as "holding the reply NAME"); given again, it damages the next reply of
+// each kind named (the same kind twice: its first two).
 // --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with its failure
 // reply instead of giving the first answer again; --gone-after NAME stops the game server once it has sent
 // the first reply of that kind (it closes the connection and listens no more, as a server killed);
@@ -185,6 +187,17 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Ses
                     f.m_iOpcode = 0;  // marked, taken out below
                     continue;
                 }
+                if (how == "hold") {
+                    // Nothing of the batch goes, and the connection stays open: the answer is on
+                    // its way for as long as the client waits (a test stops the client meanwhile).
+                    std::fprintf(stderr, "holding the reply %s\n",
+                                 std::string(proto::OpcodeName(f.m_iOpcode)).c_str());
+                    std::fflush(stderr);
+                    b.frames.clear();
+                    b.raw.clear();
+                    b.end = false;
+                    return;
+                }
                 if (how == "short")
                     f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
                 else if (how == "unknown")
@@ -255,8 +268,9 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             const size_t colon = value.find(':');
             const int32_t reply = GameOpcodeNamed(value.substr(0, colon));
             const std::string how = colon == std::string::npos ? std::string() : value.substr(colon + 1);
-            if (reply == 0 || (how != "short" && how != "unknown" && how != "cut" && how != "drop"))
-                return Refuse(a, argv[i], "a game reply's name and short, unknown, cut or drop (NAME:HOW)");
+            if (reply == 0 ||
+                (how != "short" && how != "unknown" && how != "cut" && how != "drop" && how != "hold"))
+                return Refuse(a, argv[i], "a game reply's name and short, unknown, cut, drop or hold (NAME:HOW)");
             opt.damages.emplace_back(reply, how);
         } else if (a == "--refuse-repeated-completions") {
             opt.rules.refuseRepeatedCompletions = true;
@@ -412,8 +426,8 @@ int main(int argc, char** argv) {
             "       [--app-version N]\n"
             "       [--notice TEXT] [--day-turned] [--penniless] [--fault NAME,...]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop] [--gone-after NAME]\n"
-            "       [--restart-after NAME]\n"
+            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop|hold]\n"
+            "       [--gone-after NAME] [--restart-after NAME]\n"
             "       [--refuse-repeated-completions]\n"
             "       [--seed N] [--request-log FILE]\n");
         return 2;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csMonster.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csRewardAd.h"
@@ -240,8 +241,22 @@ bool PressContinue(Act& a) {
     return a.Tap(button);
 }
 
-// The fleet back in the battle with its hit points, as it shows then; the battle goes on to its
-// end (the wave's time runs out on the fleet left alone), which the journey leaves.
+// Raiders on the field, alive.
+int64_t RaidersOnField() {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    const eng::GameObject* enemies = gm ? gm->m_EnemyManager.get() : nullptr;
+    int64_t count = 0;
+    if (enemies)
+        for (int i = 0; i < enemies->childCount(); ++i)
+            if (const auto* raider = enemies->GetChild(i)->GetComponent<csMonster>();
+                raider && !raider->DEAD())
+                ++count;
+    return count;
+}
+
+// The fleet back in the battle with its hit points, as it shows then, and the wave's raiders back
+// to fight it; the battle goes on to its end (the revived fleet falls again, or the wave's time runs
+// out), which the journey leaves.
 bool SeeFleetBack(Act& a) {
     csGameManager* gm = csGameManager::INSTANCE.get();
     const csHero* hero = gm ? gm->HERO() : nullptr;
@@ -250,8 +265,13 @@ bool SeeFleetBack(Act& a) {
         return a.Fail("the fleet is not back in the battle");
     a.m_Kept["hp"] = std::to_string(static_cast<int64_t>(hero->HP())) + " of " +
                      std::to_string(static_cast<int64_t>(hero->TOTALHP()));
-    a.Until([] { return journey::steps::BattleResult() != nullptr && !walk::Busy(); }, kLostSeconds,
-            "the continued battle's end");
+    a.Until(
+        [&a, most = int64_t{0}]() mutable {
+            most = std::max(most, RaidersOnField());
+            a.m_Kept["raiders"] = std::to_string(most);
+            return journey::steps::BattleResult() != nullptr && !walk::Busy();
+        },
+        kLostSeconds, "the continued battle's end");
     return true;
 }
 
@@ -308,8 +328,12 @@ std::string ShowsContinued(Act& a) {
         if (*left != *before - 1) a.Fail("the server did not take one continue item");
     }
     held = Act::Figure(a.m_Kept["left"]);
+    // The continue goes on with the battle: an empty field would spend the item for nothing.
+    if (a.m_Kept["raiders"].empty() || a.m_Kept["raiders"] == "0")
+        a.Fail("no raider came back after the continue");
     return a.Same("continue items offered", Act::Figure(a.m_Kept["held"]), before) + ", " +
-           a.Same("left", held, left) + ", fleet back with HP " + a.m_Kept["hp"];
+           a.Same("left", held, left) + ", fleet back with HP " + a.m_Kept["hp"] + " against " +
+           a.m_Kept["raiders"] + " raiders";
 }
 
 // The clear's advert offer, watched; then the rewards it brings, awaited.
