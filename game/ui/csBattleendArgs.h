@@ -39,7 +39,7 @@ struct csPvpResultArgs : eng::Object {
     int32_t streakcoins = 0;
     std::array<float, 3> battlefigures{};  // solo
     // No mail total: a battle's end reply brings it, and the reply table counts it.
-    std::vector<ZGS_MYITEM> rewards;  // not shown
+    std::vector<ZGS_MYITEM> rewards;  // the items the end reply gave
     // three-on-three: the player's ships 0..2 then the opponent's 0..2, each hits, damage, healing
     std::array<std::array<float, 3>, 6> shipfigures{};
     std::string myname, enemyname;

@@ -784,6 +784,7 @@ constexpr Row kRows[] = {
     {"Battleclear/Kill", "Kills"},
     {"Battleclear/Gold", "Gold"},
     {"Battleclear/Score", "Score"},
+    {"Battleclear/Exp", "Experience won"},
     {"Battleclear/OK", "OK"},
     {"Battleclear/Retry", "Play again (after a moi war: the debris war)"},
     {"Rewardad/Adver", "Double the rewards with an advert"},
