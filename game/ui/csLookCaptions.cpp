@@ -673,6 +673,12 @@ constexpr Row kRows[] = {
     {"Publicchip", "Shared chips"},
     {"FleetenergyView", "Fleet energy"},
     {"Excute", "Use"},
+    // A plus uses one unit at once (and asks first); the use button takes the chosen counts.
+    {"Useitemchip0/Plus", "Use one now"},
+    {"Useitemchip1/Plus", "Use one now"},
+    {"Useitemchip0/Minus", "Choose one less"},
+    {"Useitemchip1/Minus", "Choose one less"},
+    {"FleetenergyView/Content/Excute", "Use the chosen"},
     {"Mosungview", "Home world"},
     {"Mosungtile/Element", "Element"},
     {"redback/Withdraw", "Withdraw"},
