@@ -117,7 +117,8 @@ bool csFleetenergyView::CanUseOne(int32_t x, bool say) const {
     if (m_iSelectedcounts[i] >= m_arrOwneditems[i].m_iCount) {
         if (say) {
             const csJsondatas* db = csJsondatas::INSTANCE.get();
-            const std::string table = db != nullptr ? db->m_Popupcodes.GetText(kNoneHeldKey) : std::string();
+            const std::string table =
+                db != nullptr ? db->m_Popupcodes.GetText("csFleetenergyView1-2") : std::string();
             csMessagePopup::ShowPopup(
                 eng::Format(table.empty() ? std::string(kNoneHeldText) : table, ItemName(x)), false);
         }
@@ -145,7 +146,8 @@ std::string csFleetenergyView::ItemName(int32_t x) const {
 std::string csFleetenergyView::UseOneQuestion(int32_t x) const {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     const std::string name = ItemName(x);
-    const std::string& table = db != nullptr ? db->m_Popupcodes.GetText(kUseOneKey) : std::string();
+    const std::string& table =
+        db != nullptr ? db->m_Popupcodes.GetText("csFleetenergyView1-1") : std::string();
     const int32_t held = x >= 0 && x <= 1 ? m_arrOwneditems[static_cast<size_t>(x)].m_iCount : 0;
     return eng::Format(table.empty() ? std::string(kUseOneText) : table, name, Points(kFirstitem + x), held);
 }

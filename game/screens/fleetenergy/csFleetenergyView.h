@@ -33,10 +33,8 @@ public:
     static constexpr const char* kGainSound = "Sound/VUZA_SE_00_GAIN_HP";
     // A plus uses one unit at once: it asks first, saying so. {0} the item, {1} the points it
     // gives, {2} the units held.
-    static constexpr const char* kUseOneKey = "csFleetenergyView1-1";
     static constexpr const char* kUseOneText = "Use one {0} now for +{1} fleet energy? {2} held.";
-    static constexpr const char* kNoneHeldKey = "csFleetenergyView1-2";  // {0} the item
-    static constexpr const char* kNoneHeldText = "No {0} held.";
+    static constexpr const char* kNoneHeldText = "No {0} held.";  // {0} the item
 
     eng::Ref<eng::GameObject> m_tfHeartparent;
     eng::Ref<eng::Text> m_strRemaintime;

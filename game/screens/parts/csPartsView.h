@@ -47,12 +47,9 @@ public:
     static constexpr float kMaterialslotWidth = 130.f, kMaterialslotHeight = 52.f;
     // What the tier-up says it cannot do, or did: {0} the materials needed, {1} those chosen;
     // {0} the part's name, {1} its new tier.
-    static constexpr const char* kNeedMaterialsKey = "csPartsView1-1";
     static constexpr const char* kNeedMaterialsText =
         "Choose {0} materials of the same tier first: {1} chosen.";
-    static constexpr const char* kTieredupKey = "csPartsView1-2";
     static constexpr const char* kTieredupText = "Tier up done: {0} is now tier {1}.";
-    static constexpr const char* kTopTierKey = "csPartsView1-3";
     static constexpr const char* kTopTierText = "This part is at its highest tier: it cannot tier up.";
 
     // The object of the detail screen that started last; none once it is gone.

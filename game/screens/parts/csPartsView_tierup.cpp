@@ -176,7 +176,7 @@ void csPartsView::OnClickLevelupparts(int32_t /*unused*/) {
     if (m_bRequesting) return;
     const auto next = NextTierRow();
     if (!next) {
-        csMessagePopup::ShowPopup(PopupText(kTopTierKey, kTopTierText), false);
+        csMessagePopup::ShowPopup(PopupText("csPartsView1-3", kTopTierText), false);
         return;
     }
     if (eng::Button* status = m_btnStatus.get()) status->gameObject()->SetActive(true);
@@ -277,9 +277,9 @@ void csPartsView::OnClickedTierupStart() {
     }
     // Not enough chosen: the press says what it waits for.
     const auto next = NextTierRow();
-    csMessagePopup::ShowPopup(next ? eng::Format(PopupText(kNeedMaterialsKey, kNeedMaterialsText),
+    csMessagePopup::ShowPopup(next ? eng::Format(PopupText("csPartsView1-1", kNeedMaterialsText),
                                                  next->NEEDTIERUPCOUNT, ChosenCount())
-                                   : PopupText(kTopTierKey, kTopTierText),
+                                   : PopupText("csPartsView1-3", kTopTierText),
                               false);
 }
 
@@ -337,6 +337,6 @@ eng::Task csPartsView::CoTierupSuccess(ZGS_MYPART upgraded) {
     // The presentation is art this client has not: the words say what it showed.
     const auto row = PartsRow(upgraded.m_iPartindex);
     const std::string name = row && row->NAME && !row->NAME->empty() ? *row->NAME : std::string("The part");
-    csMessagePopup::ShowPopup(eng::Format(PopupText(kTieredupKey, kTieredupText), name, Tier(upgraded)),
+    csMessagePopup::ShowPopup(eng::Format(PopupText("csPartsView1-2", kTieredupText), name, Tier(upgraded)),
                               false);
 }

@@ -130,8 +130,8 @@ void csQuestitem::OnClickedReward() {
             const std::string text = questui::PopupText(key);
             return text.empty() ? std::string(fallback) : text;
         };
-        csMessagePopup::ShowPopup(m_bRewarded ? said(kClaimedKey, kClaimedText)
-                                              : eng::Format(said(kUnfinishedKey, kUnfinishedText),
+        csMessagePopup::ShowPopup(m_bRewarded ? said("csQuestitem1-1", kClaimedText)
+                                              : eng::Format(said("csQuestitem1-2", kUnfinishedText),
                                                             std::min(m_iProgress, m_iTarget), m_iTarget),
                                   false);
         return;

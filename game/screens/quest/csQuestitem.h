@@ -47,9 +47,8 @@ public:
     void ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state);
     // Claims a finished quest; on an unfinished or claimed one, says why it cannot.
     void OnClickedReward();
-    static constexpr const char* kClaimedKey = "csQuestitem1-1";
     static constexpr const char* kClaimedText = "This quest's reward is claimed already.";
-    static constexpr const char* kUnfinishedKey = "csQuestitem1-2";  // {0} progress, {1} target
+    // {0} progress, {1} target.
     static constexpr const char* kUnfinishedText = "Not finished yet: {0} / {1}. Claim it once it is done.";
     // What a claim brought, once the reply table applied it.
     void ProcessRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec);

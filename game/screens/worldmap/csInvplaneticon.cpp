@@ -212,7 +212,7 @@ void csInvplaneticon::Update() {
 
 std::string csInvplaneticon::CollectQuestion() const {
     const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const std::string& table = db != nullptr ? db->m_Popupcodes.GetText(kCollectKey) : std::string();
+    const std::string& table = db != nullptr ? db->m_Popupcodes.GetText("csInvplaneticon1-4") : std::string();
     const int64_t cap = int64_t{std::max(m_Row.MAXTIME, 0)} * 60;
     return eng::Format(table.empty() ? std::string(kCollectText) : table,
                        m_Row.Yield(std::min(m_lHeldseconds, cap)), m_iUniqindex);

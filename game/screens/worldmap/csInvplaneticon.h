@@ -31,7 +31,6 @@ public:
     // The own planet's button says what collecting costs, and asks before: {0} the yield in gold,
     // {1} the planet.
     static constexpr const char* kCollectCaption = "Collect the yield and give the planet up";
-    static constexpr const char* kCollectKey = "csInvplaneticon1-4";
     static constexpr const char* kCollectText =
         "Collect {0} gold from Planet {1}? Collecting gives the planet up: it is free for anyone to take.";
 
