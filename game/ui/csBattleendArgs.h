@@ -41,7 +41,7 @@ struct csPvpResultArgs : eng::Object {
     // New mails the battle brought, added to the player's count (above 0 only). The arenas' end
     // replies carry no such count, so their battles hand 0.
     int32_t newmailcount = 0;
-    std::vector<ZGS_MYITEM> rewards;  // not shown
+    std::vector<ZGS_MYITEM> rewards;  // the items the end reply gave
     // three-on-three: the player's ships 0..2 then the opponent's 0..2, each hits, damage, healing
     std::array<std::array<float, 3>, 6> shipfigures{};
     std::string myname, enemyname;

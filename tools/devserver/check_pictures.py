@@ -6,8 +6,9 @@ and the words written beside each (NAME.words.json): a picture fails that draws 
 name (what nothing said a person can read: the name itself, its last path part in any case, or a
 word shaped as only a program names things that no table or caption gave), a markup tag as text,
 words outside their box, a caption with its figures left out, a popup whose words do not say what
-it asks, two controls of one screen with the same words and nothing telling them apart, or a figure
-with no word of what it counts (a price without its currency).
+it asks, two controls of one screen with the same words and nothing telling them apart, a figure
+with no word of what it counts (a price without its currency), or a mission's result that names no
+experience.
    check_pictures.py DIR... [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
                      [--known-file FILE]
 Several folders are the pictures of one run taken in parts (client --pictures-part), checked as one.
@@ -290,6 +291,23 @@ def figure_faults(words):
     return faults
 
 
+# The battle results that pay experience (a mission's), by their host's name: each names it.
+EXPERIENCE_RESULTS = {"battleclear"}
+EXPERIENCE = re.compile(r"\bexperience\b|\bexp\b|경험치", re.IGNORECASE)
+
+
+def result_faults(words):
+    """A mission's result that names no experience: a person is not told what the battle gave
+    the commander's level."""
+    hosts = {}
+    for w in words:
+        host = w.get("host", "")
+        if bare(host).lower() in EXPERIENCE_RESULTS:
+            hosts.setdefault(host, []).append(w["text"])
+    return [f"the result {bare(host)} names no experience ({host})" for host, texts in sorted(hosts.items())
+            if not any(EXPERIENCE.search(t) for t in texts)]
+
+
 def faults_of(words, given=frozenset()):
     """The faults of one picture's words, each a line saying what and where. `given`: the words
     the tables and captions gave over the whole run, in lower case."""
@@ -308,6 +326,7 @@ def faults_of(words, given=frozenset()):
     faults += popup_faults(words)
     faults += duplicate_faults(words)
     faults += figure_faults(words)
+    faults += result_faults(words)
     return faults
 
 

@@ -22,6 +22,7 @@ def run(text, node, frm="label", drawn=(10, 10, 40, 12), box=(0, 0, 400, 200), h
 
 S = "Canvas/Screen"
 P = "Canvas/Popup"
+R = "Canvas/Battleclear(Clone)"
 
 CASES = [
     # (what, words, a piece of each finding expected; [] for none)
@@ -161,6 +162,23 @@ CASES = [
     ("a figure on a control that says what it does", [
         run("Sweep", S + "/Sweep/Text", control=S + "/Sweep", drawn=(10, 10, 30, 12)),
         run("x3", S + "/Sweep/Times", control=S + "/Sweep", drawn=(44, 10, 20, 12))], []),
+    # Results
+    ("a mission's result that names the experience it won",
+     [run("Mission cleared", R + "/Title", host=R, popup=True),
+      run("Gold", R + "/Gold", frm="captions", host=R, popup=True, drawn=(10, 30, 30, 12)),
+      run("350", R + "/Gold", host=R, popup=True, drawn=(44, 30, 20, 12)),
+      run("Experience won", R + "/Exp", frm="captions", host=R, popup=True, drawn=(10, 50, 80, 12)),
+      run("120", R + "/Exp", host=R, popup=True, drawn=(94, 50, 20, 12))], []),
+    ("a mission's result with its gold and kills but no experience",
+     [run("Mission cleared", R + "/Title", host=R, popup=True),
+      run("Gold", R + "/Gold", frm="captions", host=R, popup=True, drawn=(10, 30, 30, 12)),
+      run("350", R + "/Gold", host=R, popup=True, drawn=(44, 30, 20, 12)),
+      run("Kills", R + "/Kill", frm="captions", host=R, popup=True, drawn=(10, 50, 30, 12)),
+      run("12", R + "/Kill", host=R, popup=True, drawn=(44, 50, 20, 12))],
+     ["the result Battleclear names no experience"]),
+    ("a popup over the result, not the result itself",
+     [run("Rewards received", P + "/Content", host=P, popup=True),
+      run("Gold", P + "/Items/Cell", frm="tables", host=P, popup=True, drawn=(10, 30, 30, 12))], []),
 ]
 
 

@@ -270,7 +270,8 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             const std::string how = colon == std::string::npos ? std::string() : value.substr(colon + 1);
             if (reply == 0 ||
                 (how != "short" && how != "unknown" && how != "cut" && how != "drop" && how != "hold"))
-                return Refuse(a, argv[i], "a game reply's name and short, unknown, cut, drop or hold (NAME:HOW)");
+                return Refuse(a, argv[i],
+                              "a game reply's name and short, unknown, cut, drop or hold (NAME:HOW)");
             opt.damages.emplace_back(reply, how);
         } else if (a == "--refuse-repeated-completions") {
             opt.rules.refuseRepeatedCompletions = true;

@@ -19,6 +19,7 @@
 #include "game/screens/worldmap/csInvasionView.h"
 #include "game/screens/worldmap/csInvplaneticon.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessagePopup.h"
 
 namespace {
 
@@ -133,6 +134,14 @@ bool CollectOwnPlanet(Act& a) {
     return a.Tap(icon->FindChild("Planet"));
 }
 
+// Collecting gives the planet up, and the screen asks first: what it asked is kept, and yes.
+bool AnswerCollect(Act& a) {
+    auto* question = a.Shown<csMessagePopup>();
+    if (question == nullptr) return a.m_Kept["planet"].empty() || a.Fail("the collection asks nothing first");
+    a.m_Kept["asked"] = question->m_strMessage ? std::string(question->m_strMessage->text()) : std::string();
+    return a.Answer(true);
+}
+
 // What a collection showed: the planet freed, the gold moved by the yield it showed.
 std::string ShowsCollected(Act& a) {
     csInvasionView* view = InvasionScreen(a);
@@ -148,8 +157,11 @@ std::string ShowsCollected(Act& a) {
     if (!gold || !had || !yield || *gold - *had != *yield)
         a.Fail("the gold shown did not rise by the yield shown (" + a.m_Kept["yield"] + ")");
     if (yield && *yield < 1) a.Fail("the planet yielded nothing");
-    return "planet " + a.m_Kept["planet"] + " " + state + ", yield " + a.m_Kept["yield"] + ", " +
-           a.Same("gold", gold, a.Dev().Number("GOLD"));
+    if (a.m_Kept["asked"].find("gives the planet up") == std::string::npos)
+        a.Fail("the question before the collection does not say it gives the planet up (\"" +
+               a.m_Kept["asked"] + "\")");
+    return "asked \"" + a.m_Kept["asked"] + "\", planet " + a.m_Kept["planet"] + " " + state + ", yield " +
+           a.m_Kept["yield"] + ", " + a.Same("gold", gold, a.Dev().Number("GOLD"));
 }
 
 // What the collection's popup said is seen, then it goes.
@@ -320,7 +332,7 @@ const journey::Actions kInvasion(
          UpgradePrice},
         {"invasion planet reward",
          "ZGS_RECV_INVASION",
-         {OpenInvasionScreen, WaitOwnButton, CollectOwnPlanet},
+         {OpenInvasionScreen, WaitOwnButton, CollectOwnPlanet, AnswerCollect},
          ShowsCollected},
         {"invasion planet taken", "ZGS_SET_INVASION", {OpenInvasionScreen, TakeFree}, ShowsTaken},
         // Holding a planet hides every other planet's button: the one taken is given up first.
@@ -330,10 +342,11 @@ const journey::Actions kInvasion(
          {OpenInvasionScreen, WaitOwnButton,
           [](Act& a) {
               csInvplaneticon* own = OwnPlanet(InvasionScreen(a));
+              a.m_Kept["planet"] = own != nullptr ? std::to_string(own->m_iUniqindex) : std::string();
               return own == nullptr || a.Tap(own->gameObject()->FindChild("Planet"));
           },
-          CloseInvasionPopup, [](Act& a) { return LookAtHolder(a, "Vega"); }, AttackHolder, KeepResult,
-          LeaveResult},
+          AnswerCollect, CloseInvasionPopup, [](Act& a) { return LookAtHolder(a, "Vega"); }, AttackHolder,
+          KeepResult, LeaveResult},
          [](Act& a) { return ShowsWar(a, false); },
          {{"invasion war's start", "ZGS_WAR_INVASION", ShowsWarStarted}}},
         {"invasion war won",

@@ -196,12 +196,20 @@ std::string ShowsMissionCleared(Act& a) {
     const std::optional<int64_t> won =
         clear->m_strGold ? Act::Figure(clear->m_strGold->text()) : std::nullopt;
     if (!won || *won <= 0) a.Fail("the clear draws no gold won");
-    std::optional<int64_t> gained;
+    std::optional<int64_t> gained, expgained;
     if (a.DevRead()) {
         const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
         if (before && after) gained = *after - *before;
+        const auto expbefore = a.DevBefore().Number("EXP"), expafter = a.Dev().Number("EXP");
+        if (expbefore && expafter) expgained = *expafter - *expbefore;
     }
-    return "clear, " + a.Same("gold won", won, gained);
+    // What else it won, as it draws it: the experience against the server's, and the level reached.
+    const std::optional<int64_t> exp = clear->m_strExp ? Act::Figure(clear->m_strExp->text()) : std::nullopt;
+    if (!exp) a.Fail("the clear draws no experience won");
+    const std::string level = clear->m_strLevel ? std::string(clear->m_strLevel->text()) : std::string();
+    if (level.empty()) a.Fail("the clear draws no level");
+    return "clear, " + a.Same("gold won", won, gained) + ", " + a.Same("experience won", exp, expgained) +
+           ", " + level;
 }
 
 constexpr int32_t kLostMission = 1007;  // its wave outlasts and outhits any fleet

@@ -10,6 +10,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/MissionNetTest.h"
@@ -164,6 +165,12 @@ TEST_F(csRewardAdTest, AWatchedAdvertAsksTheRewardByTheRoulettesMultipleAndAddsW
         EXPECT_EQ(clear->m_Mission.parts.size(), 1u);
         auto* popup = csItemrecvPopup::INSTANCE->GetComponent<csItemrecvPopup>();
         EXPECT_EQ(popup->m_strContent->text(), "x" + std::to_string(offer->m_iMultiple) + " rewards");
+        // And so does what the screen draws: the goods with the advert's, and what the advert did.
+        ASSERT_EQ(clear->m_tfRewards->childCount(), 3);
+        EXPECT_EQ(clear->m_tfRewards->GetChild(0)->FindChild("Count")->GetComponent<eng::Text>()->text(),
+                  "4");
+        EXPECT_TRUE(clear->m_strAdverbonus->gameObject()->activeSelf());
+        EXPECT_EQ(clear->m_strAdverbonus->text(), popup->m_strContent->text());
         EXPECT_EQ(hub.golds, 1);
 
         clear->RewardDoubleSuccess(2);  // paid once: no second request

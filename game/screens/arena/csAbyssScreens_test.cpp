@@ -1080,6 +1080,31 @@ TEST_F(csPvpsoloresultTest, SaysWonOrLostAndShowsOnlyItsArenasParts) {
     }
 }
 
+// The items an arena battle's end gave are listed on its result, in both arenas; a battle that
+// gave none lists nothing.
+TEST_F(csPvpsoloresultTest, ListsTheItemsTheBattleGave) {
+    for (const char* fill : {"StartCompleteSolo", "StartComplete3on3"}) {
+        SCOPED_TRACE(fill);
+        csPvpsoloresult* view = Create();
+        csPvpResultArgs a;
+        Args(a, 150, true, 25);
+        a.rewards = {ZGS_MYITEM{101, 3}, ZGS_MYITEM{102, 1}};
+        Send(view, fill, a);
+        eng::GameObject* cells = view->m_tfRewarditems.get();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_TRUE(cells->parent()->activeSelf());
+        ASSERT_EQ(cells->childCount(), 2);
+        EXPECT_EQ(TextOf(cells->GetChild(0)->FindChild("Count")), "3");
+        EXPECT_EQ(cells->GetChild(1)->FindChild("Count"), nullptr);
+        a.rewards.clear();
+        Send(view, fill, a);
+        EXPECT_EQ(cells->childCount(), 0);
+        EXPECT_FALSE(cells->parent()->activeSelf());
+        eng::Destroy(view->gameObject());
+        stepper.Step(1);
+    }
+}
+
 TEST_F(csPvpsoloresultTest, LadderHidesMissingRows) {
     struct Case {
         int32_t points;
