@@ -50,7 +50,7 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
          "Essence for the next awakening"},
         // A placed decoy's buttons: its defence battle and that battle's briefing.
         {{"Decoybatch", "redback", "Battle"}, false, "Start the defence battle"},
-        {{"Decoybatch", "redback", "Startinfo"}, false, "Defence briefing"},
+        {{"Decoybatch", "redback", "Startinfo"}, false, "Defence battle briefing"},
     };
     for (const Case& c : cases) {
         eng::GameObject* g = Path(c.path);
