@@ -64,10 +64,12 @@ int32_t RankAmong(std::vector<RankingRowBlock>& rows, int32_t me, const std::u16
                   int32_t score) {
     auto mine =
         std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
-    if (mine == rows.end())
+    if (mine == rows.end()) {
         rows.push_back({0, me, nickname, score});
-    else
+    } else {
         mine->SCORE = score;
+        mine->NICKNAME = nickname;  // the name now, after a rename too
+    }
     for (RankingRowBlock& r : rows)
         r.RANK =
             1 + static_cast<int32_t>(std::count_if(

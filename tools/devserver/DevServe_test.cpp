@@ -1249,6 +1249,7 @@ TEST_F(DevPlayerActionTest, ArenaTicketsComeBackWithTimeAndASoloEndMovesTheStand
 // leaves them: a list frozen in the files would show the player at points never held.
 TEST_F(DevPlayerActionTest, TheThreeOnThreeRankingHoldsThePlayerAtItsPoints) {
     const int32_t me = player->account.m_iUserindex;
+    player->account.m_strNickname = u"Orion5";  // renamed: the ranking lists the name now
     struct Case {
         int32_t points, rank;
     };
@@ -1263,6 +1264,7 @@ TEST_F(DevPlayerActionTest, TheThreeOnThreeRankingHoldsThePlayerAtItsPoints) {
             EXPECT_EQ(r.CURRANKING[i].RANK, static_cast<int32_t>(i) + 1) << c.points;
             if (r.CURRANKING[i].USERINDEX == me) {
                 EXPECT_EQ(r.CURRANKING[i].SCORE, c.points);
+                EXPECT_EQ(r.CURRANKING[i].NICKNAME, u"Orion5");
             }
         }
     }

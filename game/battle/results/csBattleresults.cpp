@@ -75,7 +75,9 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     offer.Button("Adver", &csRewardAd::OnClickedAdver);
     const csTreeBuilder b(root, screen);
     b.Button("OK", &csBattleclear::OnClickedOK);
-    b.Button("Retry", &csBattleclear::OnClickedRetry);
+    csTreeBuilder(b.Button("Retry", &csBattleclear::OnClickedRetry)->gameObject())
+        .Label("Text")
+        ->SetText(csBattleclear::kRetryMission);
     return root;
 }
 
@@ -265,6 +267,11 @@ eng::GameObject* csBattleclear::StartCompleteAni(csWaveManager* /*mode*/, int32_
     m_iBattletype = battletype;
     m_Result = {missionindex, duration, kills, specialkills, score, gold};
     m_ePhase = Phase::Complete;
+    // The retry says where it leads: after a moi war into the debris war, else the battle again.
+    if (eng::GameObject* retry = gameObject()->FindChild("Retry"))
+        if (eng::GameObject* caption = retry->FindChild("Text"))
+            if (auto* t = caption->GetComponent<eng::Text>())
+                t->SetText(RetryStartsDebriwar() ? kRetryDebriwar : kRetryMission);
     SetLabel(m_strTime, Clocktext(duration));
     SetLabel(m_strKill, std::to_string(kills));
     SetLabel(m_strGold, std::to_string(gold));
@@ -327,10 +334,14 @@ void csBattleclear::OnClickedOK() {
 void csBattleclear::OnClickedRetry() {
     if (m_bRetrying) return;
     m_bRetrying = true;
+    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(RetryStartsDebriwar());
+}
+
+bool csBattleclear::RetryStartsDebriwar() {
     // The start without an index, its flag set after a moi war: the retry of a moi-war stage
     // starts the debris war.
     const csGameManager* gm = csGameManager::INSTANCE.get();
-    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
+    return gm && gm->ISMOIWAR();
 }
 
 // ---- fail and continue ----
@@ -454,7 +465,7 @@ void csDecoyclear::StartCompleteAni(int32_t missionindex, float duration, int32_
     m_hashBossrewards = bosses;
     m_hashSurvivalrewards = survivals;
     // a: the defense was won; d: it is over without a win.
-    SetLabel(m_strTitle, a == 1 ? "Defense won" : d == 1 ? "Defense over" : "Defense failed");
+    SetLabel(m_strTitle, a == 1 ? "Defence won" : d == 1 ? "Defence over" : "Defence failed");
     SetLabel(m_strTime, Clocktext(duration));
     SetLabel(m_strKill, std::to_string(kills));
     SetLabel(m_strGold, std::to_string(b));

@@ -110,6 +110,10 @@ public:
     // screen stays until the new battle's set-up removes it, so a refused start can still leave.
     void OnClickedRetry();
     bool m_bRetrying = false;  // the retry is pressed; further presses wait for the set-up
+    // Where the retry leads, as its caption says it.
+    static bool RetryStartsDebriwar();
+    static constexpr const char* kRetryMission = "Play the mission again";
+    static constexpr const char* kRetryDebriwar = "Go on to the debris war";
 
     static constexpr const char* kRewardFailText =
         "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";

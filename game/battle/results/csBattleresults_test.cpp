@@ -58,14 +58,17 @@ TEST_F(csBattleresultsTest, ABonusCardScreenRemovesItselfOnceACardIsChosen) {
 }
 
 // The clear screen's retry restarts what was played: a mission the same mission, a moi-war battle
-// the debris war. The screen waits for the new battle's set-up, so its OK still leaves.
+// the debris war; its words say which. The screen waits for the new battle's set-up, so its OK
+// still leaves.
 TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiWar) {
     struct Case {
         int32_t battletype;
         bool debris;
+        const char* words;
     };
     Hero();
-    for (const Case c : {Case{1, false}, Case{2, true}}) {
+    for (const Case c :
+         {Case{1, false, "Play the mission again"}, Case{2, true, "Go on to the debris war"}}) {
         SCOPED_TRACE(c.battletype);
         mode->m_iBattletype = c.battletype;
         navigator.restarts.clear();
@@ -77,6 +80,9 @@ TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiW
         auto* retry =
             screen->FindChild("Retry") ? screen->FindChild("Retry")->GetComponent<eng::Button>() : nullptr;
         ASSERT_NE(retry, nullptr);
+        const eng::GameObject* caption = retry->gameObject()->FindChild("Text");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetComponent<eng::Text>()->text(), c.words);
         EXPECT_TRUE(retry->Click());
         EXPECT_TRUE(retry->Click());
         EXPECT_EQ(navigator.restarts, std::vector<bool>{c.debris});

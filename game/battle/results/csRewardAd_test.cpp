@@ -18,6 +18,7 @@
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
 
@@ -111,6 +112,15 @@ TEST_F(csRewardAdTest, TheOfferShowsOnlyOnAClearedResultWhileAnAdvertIsLoaded) {
         EXPECT_EQ(Offer(clear)->gameObject()->activeSelf(), c.offered);
         eng::DestroyImmediate(clear->gameObject());
     }
+    // Its words name every multiple the roulette can pick.
+    csBattleclear* clear = Clear(true, 1, 77);
+    ASSERT_NE(clear, nullptr);
+    const eng::GameObject* button = clear->gameObject()->FindChild("Rewardad/Adver");
+    ASSERT_NE(button, nullptr);
+    const std::string words(csLookCaptions::Find(*button));
+    for (const int32_t multiple : csRewardAd::kMultiples)
+        EXPECT_NE(words.find("x" + std::to_string(multiple)), std::string::npos) << words;
+    eng::DestroyImmediate(clear->gameObject());
     gm->ShowBattleClear(0, 0);  // a wave's clear banner on the same screen
     step.Step();
     eng::GameObject* banner = gm->m_objBattleclear.get();

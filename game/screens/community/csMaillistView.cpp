@@ -84,6 +84,8 @@ void csMailitem::ShowReceived() {
             if (auto* t = caption->GetComponent<eng::Text>()) t->SetText("Received");
         recv->SetInteractable(false);
     }
+    // What it gave is taken: the mail is no longer new.
+    community::Show(m_objNewtag, false);
     community::Show(m_objBack[1], true);
 }
 

@@ -134,6 +134,10 @@ TEST_F(Research, ResearchRaisesTheRepliedAbilityAndItsPopupGaugeRises) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->m_strTitle->text(), "Attack up");
     EXPECT_EQ(popup->m_strContent->text(), "Raises effect 4% ");
+    // It has no button: its words say a touch closes it.
+    EXPECT_NE(
+        popup->gameObject()->FindChild("Closehint")->GetComponent<eng::Text>()->text().find("Tap anywhere"),
+        std::string::npos);
     eng::GameObject* copy = popup->gameObject()->FindChild("Researchicon(Clone)");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Label(copy, "Leveltag/level"), "<size=25>Lv.</size>4");

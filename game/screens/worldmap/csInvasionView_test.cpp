@@ -337,7 +337,7 @@ TEST_F(InvasionViewTest, CollectingFreesTheOwnPlanetAndShowsItsYield) {
     EXPECT_EQ(Asked<ZGS_RECV_INVASION>(P::ZGS_RECV_INVASION).m_iPlanetindex, 3);
     EXPECT_EQ(um->m_lGold, 7000);
     EXPECT_EQ(um->m_hashMyitems.at(101).m_iCount, 2);
-    EXPECT_EQ(Text(view->m_strGold), "7000");
+    EXPECT_EQ(Text(view->m_strGold), "7,000");  // grouped, as the lobby's header writes it
     EXPECT_EQ(view->MYPLANET(), 0);
     EXPECT_EQ(Text(Icon(3)->m_strState), "Free");
     EXPECT_TRUE(Shown(Icon(1)->m_btnPlanet)) << "every invade button shows again";
