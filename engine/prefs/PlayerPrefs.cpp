@@ -367,6 +367,12 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
             s.entries = std::move(got.entries);
             fs::permissions(s.file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
                             ec);
+            if (got.crlf) {
+                // Whole once its CRs are dropped: written back with the line ends it was made with.
+                Debug::LogWarning("PlayerPrefs: {} has CR LF line ends; read without the CRs",
+                                  s.file.string());
+                s.dirty = true;
+            }
             return true;
         }
         why = got.why.empty() ? "entries left out" : got.why;

@@ -321,6 +321,52 @@ TEST_F(PlayerPrefsTest, ADamagedStoreTakesWhatItLostFromTheBackup) {
     }
 }
 
+// A file whose line ends became CR LF (copied through a text-mode transfer) reads as written:
+// each line as the line without its CR.
+TEST_F(PlayerPrefsTest, LinesThatEndInCrLfReadAsTheLinesWithoutTheirCr) {
+    PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+    PlayerPrefs::SetString("USERID", "guest-1234");
+    PlayerPrefs::SetString("NOTE", "two\r\nlines");  // escaped in the file: no raw CR
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const std::string good = ReadAll(File());
+    const auto crlf = [](const std::string& text, std::size_t from, std::size_t to) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' && i >= from && i < to) out += '\r';
+            out += text[i];
+        }
+        return out;
+    };
+    const std::size_t idLine = good.find("s\tUSERID");
+    const std::string every = crlf(good, 0, good.size());
+    struct Case {
+        const char* name;
+        std::string text;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"every line", every, true},
+        {"the guest id's line only", crlf(good, idLine, good.find('\n', idLine) + 1), true},
+        {"every line but the last", crlf(good, 0, good.size() - 1), true},
+        {"every line, cut before the end marker", every.substr(0, every.find("END")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(File(), c.text);
+        EXPECT_EQ(PlayerPrefs::Open(app.Path()), c.whole);
+        EXPECT_EQ(PlayerPrefs::GetString("USERID"), "guest-1234");
+        EXPECT_EQ(PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("NOTE"), "two\r\nlines");
+        // Written back with plain line ends by the next flush.
+        PlayerPrefs::FlushIfDirty();
+        EXPECT_EQ(ReadAll(File()), good);
+        PlayerPrefs::Close();
+        for (const auto& e : fs::directory_iterator(app.Path()))
+            if (e.path().filename() != "prefs.dat") fs::remove(e.path());
+    }
+}
+
 // The file's checksum, as the store writes it, for lines a test makes up.
 std::string WithEndLine(const std::string& body, std::size_t entries) {
     std::uint32_t crc = 0xFFFFFFFFu;
