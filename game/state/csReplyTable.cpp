@@ -147,6 +147,31 @@ void csReplyTable::ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look
                            Hex(batch.m_iRequest), Hex(foreign->opcode));
 }
 
+csReplyAnswer csReplyTable::ApplyAcceptedAnswer(
+    const csReplyBatch& batch, const std::type_info& want, csReplyGroup groups,
+    const std::function<bool(const csReplyAnswer&)>& accept) const {
+    const csReplyAnswer look = ReadAnswer(batch, want, groups, false);
+    if (look.End() != csReplyEnd::Success || !accept || accept(look))
+        return ReadAnswer(batch, want, groups, true);
+    csReplyAnswer refused;
+    refused.m_eEnd = csReplyEnd::Unreadable;
+    for (const csReplyAnswer::Record& r : look.Records()) {
+        if (r.type == nullptr || *r.type != want) continue;
+        refused.m_iOpcode = r.opcode;
+        for (const PacketEntry& frame : batch.m_arrReplies)
+            if (frame.m_iOpcode == r.opcode) {
+                refused.m_uSize = frame.m_arrPayload.size();
+                break;
+            }
+        break;
+    }
+    eng::Debug::LogWarning(
+        "request 0x{:08X}: reply 0x{:08X} of {} bytes does not agree with the request; none "
+        "of the {} replies applied",
+        Hex(batch.m_iRequest), Hex(refused.m_iOpcode), refused.m_uSize, batch.m_arrReplies.size());
+    return refused;
+}
+
 csReplyAnswer csReplyTable::ReadAnswer(const csReplyBatch& batch, const std::type_info& want,
                                        csReplyGroup groups, bool apply) const {
     const csReplyContext context = BatchContext(batch);

@@ -191,6 +191,12 @@ public:
     // request's own failure reply refuses it: another request's in its place is no answer.
     csReplyAnswer ApplyAnsweredOnly(const csReplyBatch& batch, const std::type_info& want,
                                     csReplyGroup groups = csReplyGroup::All) const;
+    // The same for a request whose answer must agree with what it sent (a saved team comes back
+    // as stored): an answer `accept` refuses is read as unreadable, and nothing of its batch is
+    // applied.
+    csReplyAnswer ApplyAcceptedAnswer(const csReplyBatch& batch, const std::type_info& want,
+                                      csReplyGroup groups,
+                                      const std::function<bool(const csReplyAnswer&)>& accept) const;
     // A batch whose request gave up before it ended: applied all the same, nothing kept.
     void ApplyLate(const csReplyBatch& batch) const;
     // One frame that came without a request waiting for it (a screen reading its own connection):

@@ -121,12 +121,19 @@ eng::Task csBattleshipsetting::CoSaveMyteams() {
         co_return;
     }
     // A failed save is told (generic text): in silence the player would tap exit on a screen that
-    // just stays. The edits stay; the next exit compares and sends again.
+    // just stays. The edits stay; the next exit compares and sends again. A reply that names other
+    // teams than those sent (a garbled one) is no answer: taken, it would leave TEAM 1 without its
+    // battleship and the screen without a way out.
     eng::TaskOf<csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_MYTEAMS_SUCC_U>(
         [changed](csNetworkManager& n) {
             return n.SendChangeMyteams(changed.Count(), changed.indexes, changed.rows);
         },
-        {.leadFrame = true});
+        {.leadFrame = true, .accept = [changed](const csReplyAnswer& answer) {
+             const auto* saved = answer.First<ZGS_CHANGE_MYTEAMS_SUCC_U>();
+             return saved != nullptr &&
+                    csTeamsettingRules::SavedAsSent(changed.indexes, changed.rows, saved->m_iTeamindex,
+                                                    saved->m_arrDatas);
+         }});
     const csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U> outcome = co_await call;
     if (outcome.ok())
         if (csBattleshipsetting* s = self.get()) s->ProcessChangeMyteams(outcome.value());

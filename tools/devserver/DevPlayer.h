@@ -31,9 +31,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/util/Clock.h"
+#include "game/net/PacketEntry.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsDecoy.h"
@@ -231,6 +233,12 @@ struct Player {
     std::vector<NetHealingslot> healingroom;
 
     std::array<std::vector<ZGS_MYMARKETPLANETITEM>, 4> market;  // package, monthly, money, skin
+    // Purchases of the market types the state does not list (rank offers, mission passes), by
+    // type and item: what the purchase check counts for them.
+    std::map<std::pair<int32_t, int32_t>, int32_t> marketcounts;
+    // The answer each store purchase token was delivered with: a token presented again gets it
+    // again and is not delivered twice.
+    std::map<std::u16string, PacketEntry> storetokens;
     // Market rows the app store reports paid whose goods never reached the player: a restore
     // request delivers them, once.
     struct Paid {

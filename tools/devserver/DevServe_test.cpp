@@ -1864,6 +1864,42 @@ TEST_F(DevPlayerActionTest, ARestoreDeliversWhatWasPaidAndNeverDeliveredOnce) {
     EXPECT_EQ(player->mails.size(), mails + 1);
 }
 
+// The purchase check answers with the purchases made of a row, of every market type (those the
+// market lists and those it does not), so that a client whose purchase answer was lost learns
+// whether it went through; a store purchase's token presented again gets its first answer and is
+// not delivered twice.
+TEST_F(DevPlayerActionTest, ThePurchaseCheckCountsEveryMarketTypeAndAStoreTokenIsDeliveredOnce) {
+    using ZM = ZGS_BUY_MYMARKETPLANET_ITEM;
+    const auto checked = [this](int32_t type, int32_t index) {
+        const auto got =
+            AskWith(Z::ZGS_CHECK_MYMARKETPLANET_ITEM, ZGS_CHECK_MYMARKETPLANET_ITEM{0, 0, type, index, 0});
+        EXPECT_EQ(got.size(), 1u);
+        return got.empty() ? -1 : Decoded<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>(got[0]).m_iBuycount;
+    };
+    for (const int32_t type : {0, 6}) {
+        SCOPED_TRACE(type);
+        const int32_t before = checked(type, 1);
+        const auto bought =
+            AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, ZM{0, 0, type, 1, 0, 0, {}, u"", 2, 0, 0});
+        ASSERT_FALSE(bought.empty());
+        EXPECT_EQ(bought[0].m_iOpcode, proto::Op(Z::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
+        EXPECT_EQ(checked(type, 1), before + 1);
+    }
+
+    const size_t mails = player->mails.size();
+    const int32_t crystal = player->account.m_iCrystal;
+    ZM paid{0, 0, 0, 2, 0, 5, {}, u"tok-1", 2, 0, 0};
+    const auto first = AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, paid);
+    const auto again = AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, paid);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].m_arrPayload, first[0].m_arrPayload) << "its first answer again";
+    EXPECT_EQ(player->mails.size(), mails + 1);
+    EXPECT_EQ(player->account.m_iCrystal, crystal) << "paid at the store";
+    EXPECT_EQ(checked(0, 2),
+              Decoded<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>(first[0]).m_arrBoughtitem.m_iBuycount);
+}
+
 TEST_F(DevPlayerActionTest, ACompletionAskedAgainIsPaidOnce) {
     const auto start = [this] {
         ZGS_MISSION_START ask;

@@ -29,7 +29,7 @@
 namespace {
 
 // The mail box's requests: a frame, the overlay, a frame, then the send.
-constexpr csRequestTask::CallOptions kMailCall{.leadFrame = true, .overlayFrame = true};
+const csRequestTask::CallOptions kMailCall{.leadFrame = true, .overlayFrame = true};
 
 void RefreshLobbyWallet() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
