@@ -190,7 +190,9 @@ TEST_F(csHeartstoreTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
         ASSERT_TRUE(Press(store->m_tfItemParent->GetChild(0), ""));
         ASSERT_TRUE(Press(store->m_Questionpopup.get(), "OK"));
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
-        if (!c.taken) ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, ++buys));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, ++buys));
+        }
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Sent(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM).size(), buys) << "bought again";
         EXPECT_EQ(um->m_hashMyitems.at(12).m_iCount, 500);

@@ -108,7 +108,9 @@ TEST_F(GachyaPull, ALostAnswerIsLearntBeforeThePullIsMadeAgain) {
         if (!c.taken) Script(ZGSProtocol::ZGS_GACHYA_NEW, pulled);
         gate->ExcuteGachya(1, false);
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
-        if (!c.taken) ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GACHYA_NEW, ++pulls));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GACHYA_NEW, ++pulls));
+        }
         ASSERT_TRUE(StepUntil([&] { return !gate->m_bProcessing; }));
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Sent(ZGSProtocol::ZGS_GACHYA_NEW).size(), pulls) << "pulled again";

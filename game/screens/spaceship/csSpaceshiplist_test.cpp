@@ -337,7 +337,9 @@ TEST_F(csSpaceshipGridTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
         if (!c.taken) Script(ZGSProtocol::ZGS_BUY_SPACESHIP, {bought});
         view->OnBuySpaceship(2);
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
-        if (!c.taken) ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_SPACESHIP, ++buys));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_SPACESHIP, ++buys));
+        }
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Sent(ZGSProtocol::ZGS_BUY_SPACESHIP).size(), buys) << "bought again";
         EXPECT_TRUE(um->m_hashMyspaceships.contains(902));
