@@ -1,7 +1,9 @@
 #pragma once
 // The battle result screens: what the battle manager opens when a battle or a
 // wave ends, and the small HUD parts of the single and PvP battles. Each keeps
-// the numbers it is handed; leaving a result goes back to the lobby.
+// the numbers it is handed; leaving a result goes back to the lobby. The clear
+// screens and the boss cut-in draw no operator figure (no art is given for
+// one), so the operator art switch ("ISVIEWOPERATOR") has nothing to colour.
 #include <array>
 #include <cstdint>
 #include <map>
