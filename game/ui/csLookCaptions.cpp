@@ -249,6 +249,7 @@ constexpr Row kRows[] = {
     {"Sortlevel", "By level"},
     {"Sorttier", "By grade"},
     {"Partslist/Sorttier", "By tier"},  // a part's icon and detail call the figure its tier
+    {"PartsView/Content/Levelsup", "Tier up: choose the materials"},  // it opens the tier-up, no level
     {"Partsdroplist/Sorttier", "By tier"},
     {"Sortelemental", "By element"},
     {"Sortstar", "By stars"},

@@ -37,6 +37,7 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
         {{"Anything", "Exit"}, false, "Back"},
         {{"Partslist(Clone)", "Sorttier"}, false, "By tier"},  // as the parts' icons name the figure
         {{"Operatorlist(Clone)", "Sorttier"}, false, "By grade"},
+        {{"PartsView(Clone)", "Content", "Levelsup"}, false, "Tier up: choose the materials"},  // no level
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, true, "empty"},
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, false, ""},
         {{"Nowhere", "Unnamed7"}, false, ""},
