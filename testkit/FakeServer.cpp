@@ -573,4 +573,43 @@ bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds budg
     return true;
 }
 
+const char* DamageName(ReplyDamage how) {
+    switch (how) {
+        case ReplyDamage::Short:
+            return "short";
+        case ReplyDamage::Unknown:
+            return "unknown";
+        case ReplyDamage::Cut:
+            return "cut";
+        case ReplyDamage::Drop:
+            return "drop";
+    }
+    return "?";
+}
+
+FakeServer::Batch DamagedBatch(std::vector<PacketEntry> frames, size_t which, ReplyDamage how) {
+    FakeServer::Batch b;
+    size_t at = 0;
+    for (size_t i = 0; i < which && i < frames.size(); ++i) at += 8 + frames[i].m_arrPayload.size();
+    if (which < frames.size()) {
+        PacketEntry& f = frames[which];
+        switch (how) {
+            case ReplyDamage::Short:
+                f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
+                break;
+            case ReplyDamage::Unknown:
+                f.m_iOpcode = (FakeServer::kPacketEnd & ~0xFFFF) | 0xFFF0;  // no message's
+                break;
+            case ReplyDamage::Cut:
+                b.cutAt = at + (8 + f.m_arrPayload.size()) / 2;
+                break;
+            case ReplyDamage::Drop:
+                frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(which));
+                break;
+        }
+    }
+    b.frames = std::move(frames);
+    return b;
+}
+
 }  // namespace testkit

@@ -204,6 +204,16 @@ private:
     int m_iAccepted = 0;
 };
 
+// The ways a reply is damaged on its way, as the development server's --damage-reply does: its
+// payload cut to half, an opcode no message has, the connection closed in its middle, the reply
+// left out of its batch.
+enum class ReplyDamage { Short, Unknown, Cut, Drop };
+inline constexpr ReplyDamage kReplyDamages[] = {ReplyDamage::Short, ReplyDamage::Unknown, ReplyDamage::Cut,
+                                                ReplyDamage::Drop};
+const char* DamageName(ReplyDamage how);
+// The batch of these frames with the one at `which` damaged so.
+FakeServer::Batch DamagedBatch(std::vector<PacketEntry> frames, size_t which, ReplyDamage how);
+
 // Waits until pred() holds, yielding between checks; false when the budget
 // ran out. For conditions that other threads make true.
 bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds budget = std::chrono::seconds(5));

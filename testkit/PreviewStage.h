@@ -30,9 +30,10 @@ public:
         bool striker = false;
     };
 
-    // A preview object with this stage behind its csPreview (started: the preview started last).
-    static PreviewStage* Make(const std::string& name = "Preview") {
-        eng::GameObject* obj = eng::GameObject::Create(name);
+    // A preview object with this stage behind its csPreview (started: the preview started last),
+    // under `parent` when one is given (a screen's own stage, as a navigator makes it).
+    static PreviewStage* Make(const std::string& name = "Preview", eng::GameObject* parent = nullptr) {
+        eng::GameObject* obj = eng::GameObject::Create(name, parent);
         auto* stage = obj->AddComponent<PreviewStage>();
         auto* preview = obj->AddComponent<csPreview>();
         preview->SetStage(stage, stage);

@@ -3,10 +3,14 @@
 // the lobby's start button does, with the hero on auto-pilot, prints each wave as it begins and
 // the result once the result screen opens, and then ends the run. A mission still running when its
 // time is up is given up as the settings panel's give-up does (its not-cleared result follows);
+// its time is the battle's own: the frames stepped while one of its requests waits on the network
+// (the answer on its way, the countdown to the next try, a re-login) are not counted, so that a
+// slow or hostile server takes none of it, in a fast run as in a paced one;
 // one that never got its start reply, or whose server cannot be reached, ends there. Each attempt
 // to reach a server that went away is printed as it is made, and each answer lost on the way;
 // kMaxReconnects attempts in a row without an answer end the run. When the lobby offers to resume a
-// mission the client was closed in, the run answers yes and plays that one from its saved wave.
+// mission the client was closed in, the run answers yes and plays that one from its saved wave
+// (saying so when a continue had revived its fleet).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -19,11 +23,13 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
+#include "game/net/csNetworkManager.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csRequestTask.h"
 
 class csMissionRun {
 public:
@@ -47,7 +53,7 @@ public:
         if (m_eState == State::Waiting) {
             const csMainLobby* lobby = csMainLobby::INSTANCE.get();
             if (!nav || !gm || !lobby || !lobby->m_bResourceload) return m_eState;
-            m_fStarted = eng::Time::time;
+            m_fLast = eng::Time::time;
             m_eState = State::Playing;
             eng::GameObject* question = lobby->m_objResumequestion.get();
             csMessagePopup* resume = question ? question->GetComponent<csMessagePopup>() : nullptr;
@@ -58,6 +64,7 @@ public:
                       std::to_string(
                           std::max(1, eng::PlayerPrefs::GetInt(csResumeSnapshot::Key("GAMING.WAVE"), 1))));
                 resume->OnClickedOK();
+                m_bResumed = true;
                 return m_eState;
             }
             Print("mission " + std::to_string(m_iMission) + " started");
@@ -65,6 +72,9 @@ public:
             return m_eState;
         }
         csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr;
+        const float now = eng::Time::time;
+        if (!WaitsOnNetwork(mode)) m_fPlayed += now - m_fLast;
+        m_fLast = now;
         if (mode && !mode->m_strUnreadablewave.empty()) {
             Print("mission " + std::to_string(m_iMission) + " not started: wave file " +
                   mode->m_strUnreadablewave + " cannot be read");
@@ -83,6 +93,12 @@ public:
                   " attempts in a row");
             m_eState = State::Lost;
             return m_eState;
+        }
+        if (mode && mode->m_iBattlekey != 0 && m_bResumed) {
+            // The server's answer to the resume says whether a continue revived the fleet.
+            m_bResumed = false;
+            if (mode->m_bResurrected)
+                Print("mission " + std::to_string(m_iMission) + ": resumed with its fleet revived");
         }
         if (mode && mode->m_iBattlekey != 0 && !m_bAutopilot) {
             // As the battle's auto toggle does: the player's auto-mode key, then the play settings.
@@ -112,7 +128,7 @@ public:
                 return m_eState;
             }
         }
-        if (eng::Time::time - m_fStarted > m_fSeconds && !m_bGaveup) {
+        if (m_fPlayed > m_fSeconds && !m_bGaveup) {
             Print("mission " + std::to_string(m_iMission) + ": no result after " +
                   std::to_string(static_cast<int>(m_fSeconds)) + " s, at wave " + std::to_string(m_iWave) +
                   "; giving up");
@@ -123,7 +139,7 @@ public:
                 return m_eState;
             }
             mode->EndBattleFail();
-        } else if (eng::Time::time - m_fStarted > m_fSeconds + kGiveupSeconds) {
+        } else if (m_fPlayed > m_fSeconds + kGiveupSeconds) {
             Print("mission " + std::to_string(m_iMission) + ": no result");
             m_eState = State::TimedOut;
         }
@@ -134,6 +150,13 @@ public:
     const std::string& Outcome() const { return m_strOutcome; }
 
 private:
+    // Whether a request of the battle waits on the network: its answer on the way, or the mode
+    // trying to reach the game server again (the countdown to the next try, a re-login).
+    static bool WaitsOnNetwork(const csWaveManager* mode) {
+        const csNetworkManager* net = csRequestTask::Network();
+        return (net && net->IsReceiving()) || (mode && mode->ISRECONNECTING());
+    }
+
     void Print(const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -144,12 +167,14 @@ private:
     static constexpr float kGiveupSeconds = 30.f;
     int32_t m_iMission;
     float m_fSeconds;
-    float m_fStarted = 0;
+    float m_fPlayed = 0;  // the battle's own time, since the lobby was entered
+    float m_fLast = 0;    // the clock at the last frame
     int32_t m_iWave = 0;
     int32_t m_iAttempts = 0;  // reconnect attempts printed
     size_t m_uLost = 0;       // lost answers printed
     bool m_bAutopilot = false;
     bool m_bGaveup = false;
+    bool m_bResumed = false;  // the resume's answer not yet in
     State m_eState = State::Waiting;
     std::string m_strOutcome;
 };

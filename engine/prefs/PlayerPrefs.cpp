@@ -1,14 +1,17 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -24,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFileName = "prefs.dat";
+constexpr std::string_view kLockName = "prefs.lock";
 // The temporaries beside it, each process's its own (tempnames).
 constexpr std::string_view kTempTag = ".tmp", kBackupNextTag = ".bak.new";
 constexpr std::uintmax_t kMaxFileSize = 64u * 1024u * 1024u;
@@ -47,6 +51,11 @@ struct Store {
     // The first write that failed since Open, "<file> (<reason>)"; empty while every write went.
     std::string writeFault;
     std::string buffer;  // kept between flushes so a flush reuses its capacity
+    int lockFd = -1;     // the folder's lock, while held
+    // Keys deleted since Open (all of them after DeleteAll): a write does not take them back from
+    // the file another client wrote.
+    std::set<std::string, std::less<>> deleted;
+    bool deletedAll = false;
     PlayerPrefs::FlushHook hook;
 };
 
@@ -95,6 +104,41 @@ void SyncDir(const fs::path& dir) {
     ::close(fd);
 }
 
+void UnlockLocked(Store& s) {
+    if (s.lockFd < 0) return;
+    ::flock(s.lockFd, LOCK_UN);
+    ::close(s.lockFd);
+    s.lockFd = -1;
+}
+
+enum class FolderLock { Held, Busy, None };
+
+// Takes the folder's lock (a lock file beside the store); `wait`: until the other process lets
+// it go. None where no lock can be had (a folder that takes no new file): going on is all there is.
+FolderLock LockLocked(Store& s, bool wait) {
+    if (s.lockFd >= 0) return FolderLock::Held;
+    const fs::path file = s.dir / kLockName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Debug::LogWarning("PlayerPrefs: cannot open {}: {}", file.string(),
+                          std::generic_category().message(errno));
+        return FolderLock::None;
+    }
+    int rc;
+    do rc = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return FolderLock::Busy;
+        Debug::LogWarning("PlayerPrefs: cannot lock {}: {}", file.string(),
+                          std::generic_category().message(err));
+        return FolderLock::None;
+    }
+    s.lockFd = fd;
+    return FolderLock::Held;
+}
+
 // The file about to be replaced becomes the backup, the copy whose entries stand in for those a
 // damaged file lost. A link, so nothing is copied; none on the first write, and none where the
 // folder takes no links.
@@ -104,9 +148,49 @@ void KeepAsBackup(const Store& s) {
     if (::rename(s.backupNext.c_str(), s.backup.c_str()) != 0) ::unlink(s.backupNext.c_str());
 }
 
+// Another client on the folder may have stored keys since this store read the file (the guest id
+// it made for a fresh folder): they are kept, unless this store deleted them.
+void KeepOthersEntries(Store& s) {
+    if (s.deletedAll) return;
+    std::error_code ec;
+    if (!fs::exists(s.file, ec)) return;
+    std::string text, why;
+    if (!ReadFile(s.file, text, why)) return;
+    Reading now;
+    prefsfile::Parse(text, now);
+    std::size_t kept = 0;
+    for (auto& [key, value] : now.entries) {
+        if (s.deleted.find(key) != s.deleted.end()) continue;
+        if (s.entries.emplace(key, std::move(value)).second) ++kept;
+    }
+    if (kept > 0)
+        Debug::Log("PlayerPrefs: {} entries another client stored in {} kept", kept, s.file.string());
+}
+
 // Temporary file in the same folder, fsync, rename over the old file: a crash
 // at any point leaves either the old store or the new one, never a mix. `why`: what failed.
-bool WriteStore(Store& s, std::string& why) {
+// Under the folder's lock, so that no other client's write falls between the read of what it
+// stored and the rename; `wait`: for the lock while another client holds it, else `busy` is set and
+// nothing is written.
+bool WriteStore(Store& s, std::string& why, bool wait, bool& busy) {
+    busy = false;
+    bool mine = false;
+    if (s.lockFd < 0) {
+        const FolderLock taken = LockLocked(s, wait);
+        if (taken == FolderLock::Busy) {
+            busy = true;
+            return false;
+        }
+        mine = taken == FolderLock::Held;
+    }
+    struct Unlock {
+        Store& s;
+        bool mine;
+        ~Unlock() {
+            if (mine) UnlockLocked(s);
+        }
+    } unlock{s, mine};
+    KeepOthersEntries(s);
     prefsfile::Serialize(s.entries, s.buffer);
     const fs::path& tmp = s.temp;
     const auto fail = [&why](int err) {
@@ -161,10 +245,14 @@ bool WriteStore(Store& s, std::string& why) {
     return true;
 }
 
-bool SaveLocked(Store& s) {
+// `wait`: for the folder's lock while another client holds it; a flush does not, and writes at a
+// later frame instead.
+bool SaveLocked(Store& s, bool wait) {
     if (!s.open || !s.persist) return false;
     std::string why;
-    const bool ok = WriteStore(s, why);
+    bool busy = false;
+    const bool ok = WriteStore(s, why, wait, busy);
+    if (busy) return false;
     if (!ok && !why.empty() && s.writeFault.empty()) s.writeFault = s.file.string() + " (" + why + ")";
     if (ok) {
         s.dirty = false;
@@ -267,6 +355,7 @@ T GetAs(std::string_view key, T def) {
 void Put(std::string_view key, Value value) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    if (auto gone = s.deleted.find(key); gone != s.deleted.end()) s.deleted.erase(gone);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) {
         s.entries.emplace(std::string(key), std::move(value));
@@ -312,6 +401,7 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    s.deleted.emplace(key);
     auto it = s.entries.find(key);
     if (it == s.entries.end()) return;
     s.entries.erase(it);
@@ -321,6 +411,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    s.deletedAll = true;
+    s.deleted.clear();
     if (s.entries.empty()) return;
     s.entries.clear();
     s.dirty = true;
@@ -341,6 +433,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
     s.backup = WithSuffix(s.file, ".bak");
     s.backupNext = tempnames::Own(s.file, kBackupNextTag);
     s.writeFault.clear();
+    s.deleted.clear();
+    s.deletedAll = false;
 
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
@@ -367,6 +461,12 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
             s.entries = std::move(got.entries);
             fs::permissions(s.file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
                             ec);
+            if (got.crlf) {
+                // Whole once its CRs are dropped: written back with the line ends it was made with.
+                Debug::LogWarning("PlayerPrefs: {} has CR LF line ends; read without the CRs",
+                                  s.file.string());
+                s.dirty = true;
+            }
             return true;
         }
         why = got.why.empty() ? "entries left out" : got.why;
@@ -387,7 +487,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& dir) {
 void PlayerPrefs::Close() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    if (s.open && s.dirty) SaveLocked(s);
+    if (s.open && s.dirty) SaveLocked(s, true);
+    UnlockLocked(s);
     s.entries.clear();
     s.open = false;
     s.persist = false;
@@ -399,6 +500,7 @@ void PlayerPrefs::Close() {
 void PlayerPrefs::AbandonForTests() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
+    UnlockLocked(s);
     s.entries.clear();
     s.open = false;
     s.persist = false;
@@ -419,10 +521,49 @@ std::filesystem::path PlayerPrefs::FilePath() {
     return s.file;
 }
 
+bool PlayerPrefs::TryLockFolder() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (!s.open || !s.persist) return true;
+    return LockLocked(s, false) != FolderLock::Busy;
+}
+
+void PlayerPrefs::UnlockFolder() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    UnlockLocked(s);
+}
+
+bool PlayerPrefs::TakeFromFile(std::string_view key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (!s.open || !s.persist) return false;
+    std::error_code ec;
+    if (!fs::exists(s.file, ec)) return false;
+    std::string text, why;
+    if (!ReadFile(s.file, text, why)) {
+        Debug::LogWarning("PlayerPrefs: {} cannot be read again: {}", s.file.string(), why);
+        return false;
+    }
+    Reading now;
+    prefsfile::Parse(text, now);
+    auto it = now.entries.find(key);
+    if (it == now.entries.end()) return false;
+    auto mine = s.entries.find(key);
+    if (mine == s.entries.end()) {
+        s.entries.emplace(std::string(key), std::move(it->second));
+        s.dirty = true;
+    } else if (mine->second != it->second) {
+        mine->second = std::move(it->second);
+        s.dirty = true;
+    }
+    return true;
+}
+
 bool PlayerPrefs::Save() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    return SaveLocked(s);
+    return SaveLocked(s, true);
 }
 
 void PlayerPrefs::FlushIfDirty() {
@@ -433,7 +574,7 @@ void PlayerPrefs::FlushIfDirty() {
         --s.retryWait;
         return;
     }
-    SaveLocked(s);
+    SaveLocked(s, false);
 }
 
 bool PlayerPrefs::IsDirty() {

@@ -50,11 +50,23 @@ public:
     static bool IsOpen();
     static std::filesystem::path FilePath();  // empty when not open
 
+    // The data folder's lock (a lock file beside the store), for what a folder must be given once
+    // though several clients may start on it at the same moment (the guest id): taken, the file
+    // is read again (TakeFromFile), what it lacks is made and saved, and the lock let go. False
+    // while another process holds it; true when held here already, and without a file to share.
+    static bool TryLockFolder();
+    static void UnlockFolder();
+    // The key as the file holds it now (another process may have written it since Open), into
+    // the store. False when the file does not hold it (or cannot be read).
+    static bool TakeFromFile(std::string_view key);
+
     // Writes the store now (when open). False when the write failed; the old
-    // file is then left as it was.
+    // file is then left as it was. A write keeps what another client on the folder stored since
+    // (a key this store never held, nor deleted), under the folder's lock.
     static bool Save();
     // Writes only when something changed since the last write. After a failed
-    // write the next tries are spaced out so a full disk is not hit every frame.
+    // write the next tries are spaced out so a full disk is not hit every frame. While another
+    // client holds the folder's lock the write waits for a later frame (Save waits for the lock).
     static void FlushIfDirty();
     static bool IsDirty();
     // The first write since Open that failed (a full disk, a file that cannot be replaced), as

@@ -1,6 +1,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/prefs/AppData.h"
+#include "engine/prefs/PrefsFile.h"
 #include "testkit/Files.h"
 #include "testkit/TempAppData.h"
 
@@ -319,6 +322,117 @@ TEST_F(PlayerPrefsTest, ADamagedStoreTakesWhatItLostFromTheBackup) {
         for (const auto& e : fs::directory_iterator(app.Path()))
             if (e.path().filename().string().find("corrupt") != std::string::npos) fs::remove(e.path());
     }
+}
+
+// A file whose line ends became CR LF (copied through a text-mode transfer) reads as written:
+// each line as the line without its CR.
+TEST_F(PlayerPrefsTest, LinesThatEndInCrLfReadAsTheLinesWithoutTheirCr) {
+    PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+    PlayerPrefs::SetString("USERID", "guest-1234");
+    PlayerPrefs::SetString("NOTE", "two\r\nlines");  // escaped in the file: no raw CR
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const std::string good = ReadAll(File());
+    const auto crlf = [](const std::string& text, std::size_t from, std::size_t to) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' && i >= from && i < to) out += '\r';
+            out += text[i];
+        }
+        return out;
+    };
+    const std::size_t idLine = good.find("s\tUSERID");
+    const std::string every = crlf(good, 0, good.size());
+    struct Case {
+        const char* name;
+        std::string text;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"every line", every, true},
+        {"the guest id's line only", crlf(good, idLine, good.find('\n', idLine) + 1), true},
+        {"every line but the last", crlf(good, 0, good.size() - 1), true},
+        {"every line, cut before the end marker", every.substr(0, every.find("END")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(File(), c.text);
+        EXPECT_EQ(PlayerPrefs::Open(app.Path()), c.whole);
+        EXPECT_EQ(PlayerPrefs::GetString("USERID"), "guest-1234");
+        EXPECT_EQ(PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("NOTE"), "two\r\nlines");
+        // Written back with plain line ends by the next flush.
+        PlayerPrefs::FlushIfDirty();
+        EXPECT_EQ(ReadAll(File()), good);
+        PlayerPrefs::Close();
+        for (const auto& e : fs::directory_iterator(app.Path()))
+            if (e.path().filename() != "prefs.dat") fs::remove(e.path());
+    }
+}
+
+// The folder's lock is one process's at a time (another open of the lock file stands for another
+// client), what the file holds now is taken into the store, and a write keeps what another client
+// stored since.
+TEST_F(PlayerPrefsTest, TheFolderLockIsHeldByOneAtATimeAndTheFileIsReadAgain) {
+    const auto otherTakes = [this] {
+        const int fd = ::open((app.Path() / "prefs.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const bool took = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return took;
+    };
+    ASSERT_TRUE(PlayerPrefs::TryLockFolder());
+    EXPECT_TRUE(PlayerPrefs::TryLockFolder()) << "held here already";
+    EXPECT_FALSE(otherTakes());
+    PlayerPrefs::UnlockFolder();
+    EXPECT_TRUE(otherTakes());
+    {
+        const int fd = ::open((app.Path() / "prefs.lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        EXPECT_FALSE(PlayerPrefs::TryLockFolder());
+        // Meanwhile a flush waits for a later frame rather than for the other client.
+        PlayerPrefs::SetInt("WAITING", 1);
+        PlayerPrefs::FlushIfDirty();
+        EXPECT_TRUE(PlayerPrefs::IsDirty());
+        EXPECT_EQ(ReadAll(File()).find("WAITING"), std::string::npos);
+        ::close(fd);
+        PlayerPrefs::FlushIfDirty();
+        EXPECT_FALSE(PlayerPrefs::IsDirty());
+        EXPECT_NE(ReadAll(File()).find("WAITING"), std::string::npos);
+        EXPECT_TRUE(PlayerPrefs::TryLockFolder());
+        PlayerPrefs::Close();  // lets it go
+        EXPECT_TRUE(otherTakes());
+        ASSERT_TRUE(PlayerPrefs::Open(app.Path()));
+    }
+
+    EXPECT_FALSE(PlayerPrefs::TakeFromFile("USERID")) << "no file yet";
+    PlayerPrefs::SetInt("MINE", 1);
+    eng::prefsfile::Entries theirs;
+    theirs.emplace("USERID", std::string("guest-of-the-other"));
+    std::string text;
+    eng::prefsfile::Serialize(theirs, text);
+    WriteAll(File(), text);
+    EXPECT_FALSE(PlayerPrefs::TakeFromFile("NONE"));
+    EXPECT_TRUE(PlayerPrefs::TakeFromFile("USERID"));
+    EXPECT_EQ(PlayerPrefs::GetString("USERID"), "guest-of-the-other");
+    EXPECT_EQ(PlayerPrefs::GetInt("MINE"), 1) << "the rest of the store stays";
+
+    // Another client stores keys after this store read the file: this one's write keeps them, but
+    // not one it deleted itself.
+    PlayerPrefs::DeleteKey("GONE");
+    theirs.emplace("THEIRS", std::string("kept"));
+    theirs.emplace("GONE", std::int32_t{3});
+    theirs.emplace("MINE", std::int32_t{9});
+    eng::prefsfile::Serialize(theirs, text);
+    WriteAll(File(), text);
+    PlayerPrefs::SetInt("LATER", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetString("THEIRS"), "kept");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("THEIRS"), "kept");
+    EXPECT_EQ(PlayerPrefs::GetString("USERID"), "guest-of-the-other");
+    EXPECT_EQ(PlayerPrefs::GetInt("LATER"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("MINE"), 1) << "a key this store holds is its own";
+    EXPECT_FALSE(PlayerPrefs::HasKey("GONE"));
 }
 
 // The file's checksum, as the store writes it, for lines a test makes up.

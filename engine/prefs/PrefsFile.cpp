@@ -152,41 +152,8 @@ bool ParseEntry(std::string_view line, bool checked, std::string& key, Value& va
     }
 }
 
-}  // namespace
-
-void Serialize(const Entries& entries, std::string& out) {
-    out.clear();
-    out += kHeader;
-    for (const auto& [key, value] : entries) {
-        static constexpr char kTags[] = {'i', 'l', 'f', 'd', 's'};
-        const std::size_t start = out.size();
-        out += kTags[value.index()];
-        out += '\t';
-        AppendEscaped(out, key);
-        out += '\t';
-        std::visit(
-            [&out](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>)
-                    AppendEscaped(out, v);
-                else
-                    AppendNumber(out, v);
-            },
-            value);
-        const std::uint32_t lineCrc = Crc32(std::string_view(out).substr(start));
-        out += '\t';
-        AppendHex(out, lineCrc);
-        out += '\n';
-    }
-    const std::uint32_t crc = Crc32(out);
-    out += "END ";
-    AppendNumber(out, entries.size());
-    out += ' ';
-    AppendHex(out, crc);
-    out += '\n';
-}
-
-void Parse(std::string_view text, Reading& out) {
+// Parse of a text whose lines end in LF alone.
+void ParsePlain(std::string_view text, Reading& out) {
     out = Reading{};
     const bool v1 = text.substr(0, kHeaderV1.size()) == kHeaderV1;
     const bool v2 = text.substr(0, kHeader.size()) == kHeader;
@@ -238,6 +205,55 @@ void Parse(std::string_view text, Reading& out) {
                      : "bad entry line " + std::to_string(lines));
     }
     if (ended && out.why.empty() && lines != count) out.why = "entry count mismatch";
+}
+
+}  // namespace
+
+void Serialize(const Entries& entries, std::string& out) {
+    out.clear();
+    out += kHeader;
+    for (const auto& [key, value] : entries) {
+        static constexpr char kTags[] = {'i', 'l', 'f', 'd', 's'};
+        const std::size_t start = out.size();
+        out += kTags[value.index()];
+        out += '\t';
+        AppendEscaped(out, key);
+        out += '\t';
+        std::visit(
+            [&out](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::string>)
+                    AppendEscaped(out, v);
+                else
+                    AppendNumber(out, v);
+            },
+            value);
+        const std::uint32_t lineCrc = Crc32(std::string_view(out).substr(start));
+        out += '\t';
+        AppendHex(out, lineCrc);
+        out += '\n';
+    }
+    const std::uint32_t crc = Crc32(out);
+    out += "END ";
+    AppendNumber(out, entries.size());
+    out += ' ';
+    AppendHex(out, crc);
+    out += '\n';
+}
+
+void Parse(std::string_view text, Reading& out) {
+    if (text.find("\r\n") == std::string_view::npos) {
+        ParsePlain(text, out);
+        return;
+    }
+    // Keys and values escape CR, so a raw CR before a line end was never written: dropping it
+    // gives back the text as written, its checksums whole.
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+    ParsePlain(plain, out);
+    out.crlf = true;
 }
 
 }  // namespace eng::prefsfile

@@ -32,6 +32,9 @@ struct Reading {
     std::string why;
     std::vector<std::string> dropped;
     std::size_t droppedCount = 0;
+    // Its lines ended in CR LF (a copy through a text-mode transfer): read as the lines without
+    // the CR, which the store never writes raw.
+    bool crlf = false;
 
     bool Whole() const { return why.empty() && droppedCount == 0; }
     void Drop(std::string what) {
@@ -44,7 +47,8 @@ void Serialize(const Entries& entries, std::string& out);
 
 // Reads the file's text. A damaged file (cut short, bytes changed, another version) still gives
 // each line that reads whole: a line's own checksum vouches for it. Lines of version 1 have none;
-// a damaged file of that version gives those that parse.
+// a damaged file of that version gives those that parse. A line that ends in CR LF is read as the
+// line without its CR.
 void Parse(std::string_view text, Reading& out);
 
 }  // namespace eng::prefsfile

@@ -52,6 +52,49 @@ inline void ClearPopups(const eng::GameObject* canvas) {
         if (canvas->GetChild(i)->GetComponent<csMessagePopup>()) eng::DestroyImmediate(canvas->GetChild(i));
 }
 
+// The ways an answer is lost on its way, as the development server damages a reply: its payload
+// cut to half, an opcode no message has, the connection closed in its middle, left out of its batch.
+enum class Damage { Short, Unknown, Cut, Drop };
+inline constexpr Damage kDamages[] = {Damage::Short, Damage::Unknown, Damage::Cut, Damage::Drop};
+inline const char* Name(Damage how) {
+    switch (how) {
+        case Damage::Short:
+            return "short";
+        case Damage::Unknown:
+            return "unknown";
+        case Damage::Cut:
+            return "cut";
+        case Damage::Drop:
+            return "drop";
+    }
+    return "";
+}
+
+// The batch of `frames` with frame `answer` damaged as `how` says.
+inline testkit::FakeServer::Batch Damaged(std::vector<PacketEntry> frames, size_t answer, Damage how) {
+    testkit::FakeServer::Batch b;
+    PacketEntry& e = frames.at(answer);
+    switch (how) {
+        case Damage::Short:
+            e.m_arrPayload.resize(e.m_arrPayload.size() / 2);
+            break;
+        case Damage::Unknown:
+            e.m_iOpcode = 0x2000FFF0;
+            break;
+        case Damage::Cut: {
+            size_t before = 0;
+            for (size_t i = 0; i < answer; ++i) before += 8 + frames[i].m_arrPayload.size();
+            b.cutAt = before + (8 + e.m_arrPayload.size()) / 2;
+            break;
+        }
+        case Damage::Drop:
+            frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(answer));
+            break;
+    }
+    b.frames = std::move(frames);
+    return b;
+}
+
 class ServerLink {
 public:
     // Points the request clients at the server and adds the busy overlay.

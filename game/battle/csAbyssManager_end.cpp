@@ -1,6 +1,5 @@
 // The end of an abyss battle: the score and hit report, the rewards and the clear screen.
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "game/protocol/zgsAbyss.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csBattleendArgs.h"
-#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
@@ -94,25 +92,20 @@ eng::Task csAbyssManager::CoEndAbyss(bool wavecomplete, float remaining) {
         hits.push_back({index, count});
     }
 
-    // 5.-7. The report, sent until a connection takes it.
+    // 5.-7. The report, sent until its answer came (a lost one is asked again).
     const int32_t complete = wavecomplete ? 1 : 0, battlekey = m_iBattlekey, wave = m_iWaveindex,
                   oneshot = m_bOneshot ? 1 : 0, active = m_iActivecount;
     const int64_t total = AbyssScoreToWire(score.total);
     const float damage = m_fMydamage;
     eng::TaskOf<csOutcome<ZGS_COMPLETE_ABYSSWAVE_SUCC_U>> call =
-        csRequestTask::Call<ZGS_COMPLETE_ABYSSWAVE_SUCC_U>(
-            [=](csNetworkManager& net) {
-                return net.SendCompleteAbysswave(complete, battlekey, wave, total, damage, oneshot, active,
-                                                 static_cast<int32_t>(hits.size()), hits, 0);
-            },
-            {.overlayFrame = true,
-             .timeout = std::numeric_limits<float>::max(),
-             .showRefusal = false,
-             .showUnreadable = false});
+        CoReportEnd<ZGS_COMPLETE_ABYSSWAVE_SUCC_U>([=](csNetworkManager& net) {
+            return net.SendCompleteAbysswave(complete, battlekey, wave, total, damage, oneshot, active,
+                                             static_cast<int32_t>(hits.size()), hits, 0);
+        });
     const csOutcome<ZGS_COMPLETE_ABYSSWAVE_SUCC_U> outcome = co_await call;
-    if (outcome.givenUp()) co_return;
     if (!outcome.ok()) {
-        csMessagePopup::ShowPopup(kRefused);
+        // No result to show: the popup's OK leaves the battle.
+        ShowEndRefused(outcome.refused() ? kRefused : csRequestTask::kFailText);
         co_return;
     }
     const ZGS_COMPLETE_ABYSSWAVE_SUCC_U& reply = outcome.value();

@@ -3,6 +3,7 @@
 // clear screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -318,6 +319,38 @@ TEST_F(csAbyssManagerTest, ARefusedReportShowsTheErrorAndNoResult) {
         step, [&] { return !missionnet::Popups(canvas).empty(); }, 2000));
     EXPECT_EQ(missionnet::Popups(canvas), (std::vector<std::string>{"시스템 오류입니다."}));
     EXPECT_EQ(g_shown.calls, 0);
+    // The finished battle is not left standing: the popup's OK leads out as the result would.
+    EXPECT_TRUE(navigator.battleEndOpenlobby.empty());
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(navigator.battleEndOpenlobby, std::vector<bool>{false});
+    EXPECT_NE(std::find(navigator.calls.begin(), navigator.calls.end(), "RefreshMainlobby(1)"),
+              navigator.calls.end());
+}
+
+// A report whose answer is lost on its way (cut short, of no known kind, cut off in its middle,
+// left out of its batch) is asked again: the result shows, and its rewards are the player's once.
+TEST_F(csAbyssManagerTest, AReportWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
+    for (const missionnet::Damage how : missionnet::kDamages) {
+        SCOPED_TRACE(missionnet::Name(how));
+        g_shown = {};
+        const size_t before = Sent(Z::ZGS_COMPLETE_ABYSSWAVE).size();
+        const int32_t held = user->m_hashMyitems.at(16).m_iCount;
+        const PacketEntry answer = Reply(Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U, [](proto::Writer& w) {
+            const std::vector<ZGS_MYITEM> rewards{{16, 4}};
+            return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE_SUCC_U(w, 1, 900, 1, 1, rewards);
+        });
+        server.ScriptBatch(proto::Op(Z::ZGS_COMPLETE_ABYSSWAVE), missionnet::Damaged({answer}, 0, how));
+        Script(Z::ZGS_COMPLETE_ABYSSWAVE, {answer});
+        Begin(3);
+        Kill(kLastboss);
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return g_shown.calls > 0; }, 2000));
+        EXPECT_EQ(Sent(Z::ZGS_COMPLETE_ABYSSWAVE).size(), before + 2);
+        EXPECT_EQ(g_shown.points, 900);
+        EXPECT_EQ(user->m_hashMyitems.at(16).m_iCount, held + 4);
+        EXPECT_TRUE(missionnet::Popups(canvas).empty());
+        EXPECT_EQ(loading->showCount(), 0);
+    }
 }
 
 TEST_F(csAbyssManagerTest, TheScoreAddsEarlierBossesAndWhatWasShotOffTheCurrentOne) {

@@ -137,8 +137,9 @@ bool csDebriManager::DeadHero(csHero* hero, csCharacter* killer, float wavetime)
 }
 
 // The fall ends the run: 3 s later the end goes to the server (under the busy overlay) with the
-// key and the gold the kills dropped, and the result shows; its OK goes back to the lobby. A run
-// the server did not take still shows its result, so the player is never left in the field.
+// key and the gold the kills dropped, asked again until its answer came, and the result shows;
+// its OK goes back to the lobby. A run the server refused still shows its result, so the player
+// is never left in the field.
 eng::Task csDebriManager::CoDeadHeroDebri() {
     if (csGameManager* gm = GM()) gm->ISGAMETIMING(false);
     co_await eng::WaitSeconds(3.f);
@@ -146,9 +147,11 @@ eng::Task csDebriManager::CoDeadHeroDebri() {
     const csGameManager* gm = GM();
     const int64_t score = gm ? gm->m_lBattlescore : 0;
     // The debris layer counts no skills: the one-shot flag and the active count keep their start values.
-    eng::TaskOf<csOutcome<ZGS_DEBRIWAR_END_SUCC_U>> call = csRequestTask::Call<ZGS_DEBRIWAR_END_SUCC_U>(
+    eng::TaskOf<csOutcome<ZGS_DEBRIWAR_END_SUCC_U>> call = CoReportEnd<ZGS_DEBRIWAR_END_SUCC_U>(
         [=](csNetworkManager& net) { return net.SendDebriwarEnd(key, wave, score, gold, 0, 1, 0); });
     const csOutcome<ZGS_DEBRIWAR_END_SUCC_U> outcome = co_await call;
+    // A refusal is told by the result itself: a popup over it would stay behind the battle left and
+    // take the back key of every screen after it.
     if (csGameManager* shown = GM()) shown->ShowDebriwarResult(outcome.ok() ? gold : 0, outcome.ok());
 }
 

@@ -55,8 +55,9 @@ protected:
         hero->Damage(100.0, false, false, false, nullptr);
         EXPECT_FALSE(battle->ISGAMETIMING());
         // Nothing goes out during the 3 s after the fall.
+        const size_t before = Sent(Z::ZGS_DEBRIWAR_END).size();
         step.Step(static_cast<int>(2.9f / kStep));
-        EXPECT_TRUE(Sent(Z::ZGS_DEBRIWAR_END).empty());
+        EXPECT_EQ(Sent(Z::ZGS_DEBRIWAR_END).size(), before);
         EXPECT_TRUE(StepUntil(
             step, [&] { return battle->m_objBattleclear.get() != nullptr; }, 600));
         eng::GameObject* shown = battle->m_objBattleclear.get();
@@ -88,13 +89,40 @@ TEST_F(DebriwarEndTest, TheFallReportsTheRunAndItsResultLeadsBackToTheLobby) {
     EXPECT_NE(std::find(nav.calls.begin(), nav.calls.end(), "RefreshMainlobby(1)"), nav.calls.end());
 }
 
-// A refused end still shows the result, with no gold, and its OK still leaves.
+// An end whose answer is lost on its way is asked again: the result says the run was taken, with
+// its gold, and the reply's totals are taken once.
+TEST_F(DebriwarEndTest, AnEndWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
+    for (const missionnet::Damage how : missionnet::kDamages) {
+        SCOPED_TRACE(missionnet::Name(how));
+        if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+        battle->m_objBattleclear = nullptr;
+        const size_t before = Sent(Z::ZGS_DEBRIWAR_END).size();
+        const int32_t held = user->m_hashMyitems[15].m_iCount;
+        const PacketEntry answer = EndSucc(1030, {{15, 2}});
+        server.ScriptBatch(proto::Op(Z::ZGS_DEBRIWAR_END), missionnet::Damaged({answer}, 0, how));
+        Script(Z::ZGS_DEBRIWAR_END, {answer});
+        user->m_lGold = 1000;
+        StartBattle(8);  // a fleet again, for the next run
+        csBattleclear* clear = nullptr;
+        Fall(clear);
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(Sent(Z::ZGS_DEBRIWAR_END).size(), before + 2);
+        EXPECT_EQ(clear->m_strTitle->text(), csBattleclear::kDebriwarOver);
+        EXPECT_EQ(clear->m_strGold->text(), "30");
+        EXPECT_EQ(user->m_lGold, 1030);
+        EXPECT_EQ(user->m_hashMyitems[15].m_iCount, held + 2);
+        EXPECT_TRUE(missionnet::Popups(canvas).empty());
+    }
+}
+
+// A refused end still shows the result, with no gold, and its OK still leaves. The result says it
+// was refused: no popup is left over it, to stay behind the battle and take the lobby's back key.
 TEST_F(DebriwarEndTest, ARefusedEndStillShowsTheResultWithoutGold) {
     Script(Z::ZGS_DEBRIWAR_END, {testkit::Reply(Z::ZGS_DEBRIWAR_END_FAIL_U, ZGS_DEBRIWAR_END_FAIL_U{1})});
     csBattleclear* clear = nullptr;
     Fall(clear);
     ASSERT_NE(clear, nullptr);
-    missionnet::ClearPopups(canvas);
+    EXPECT_TRUE(missionnet::Popups(canvas).empty());
     EXPECT_EQ(user->m_lGold, 1000);
     EXPECT_EQ(clear->m_strTitle->text(), csBattleclear::kDebriwarNotTaken);
     EXPECT_EQ(clear->m_strGold->text(), "0");

@@ -22,7 +22,6 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csStrikermoveIncircle.h"
-#include "game/battle/csWaveManager.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsDecoy.h"
@@ -31,7 +30,6 @@
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
-#include "game/ui/csRequestTask.h"
 
 namespace {
 
@@ -99,25 +97,8 @@ void csDecoywaveManager::StartMission(int32_t uniqindex, int32_t tilecenterindex
 }
 
 eng::TaskOf<csReplyAnswer> csDecoywaveManager::CoCallDecoy(csDecoysender send, const std::type_info& want) {
-    // The one instance is the mission layer, which holds the battle requests' retry rule.
-    if (auto* wave = dynamic_cast<csWaveManager*>(this)) {
-        eng::TaskOf<csReplyAnswer> sent = wave->CoCallBattle(std::move(send), 0, want);
-        co_return co_await sent;
-    }
-    csBatchClaim claim;
-    for (;;) {
-        csUserManager* user = csUserManager::INSTANCE.get();
-        csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-        if (!net) co_return csReplyAnswer{};
-        if (send(*net)) {
-            claim.Sent(*net);
-            do co_await eng::NextFrame();
-            while (net->IsReceiving());
-            claim.Taken();
-            if (!net->GetReplies().empty()) co_return csRequestTask::ReadBatch(*net, want);
-        }
-        co_await eng::NextFrame();
-    }
+    eng::TaskOf<csReplyAnswer> sent = CoCallBattle(std::move(send), 0, want);
+    co_return co_await sent;
 }
 
 eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecenterindex, int32_t myteamindex,

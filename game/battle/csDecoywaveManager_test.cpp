@@ -146,10 +146,11 @@ protected:
                                                                             {0, 3, 0, 0}, {}, battlekey);
                })});
     }
-    void ScriptReport(std::vector<ZGS_MYITEM> drops, std::vector<ZGS_MYITEM> golds, int32_t clear,
-                      int32_t finish) {
-        Script(Z::ZGS_COMPLETE_DECOYWAVE,
-               {Reply(Z::ZGS_COMPLETE_DECOY_U,
+    // The report's rewards, then its answer.
+    static std::vector<PacketEntry> ReportReplies(std::vector<ZGS_MYITEM> drops,
+                                                  std::vector<ZGS_MYITEM> golds, int32_t clear,
+                                                  int32_t finish) {
+        return {Reply(Z::ZGS_COMPLETE_DECOY_U,
                       [&](proto::Writer& w) {
                           return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOY_U(
                               w, static_cast<int32_t>(drops.size()), drops,
@@ -158,7 +159,11 @@ protected:
                 Reply(Z::ZGS_COMPLETE_DECOYWAVE_SUCC_U, [&](proto::Writer& w) {
                     return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOYWAVE_SUCC_U(w, clear, 6, 0, 0,
                                                                                     {0, 0, 2, 0}, finish);
-                })});
+                })};
+    }
+    void ScriptReport(std::vector<ZGS_MYITEM> drops, std::vector<ZGS_MYITEM> golds, int32_t clear,
+                      int32_t finish) {
+        Script(Z::ZGS_COMPLETE_DECOYWAVE, ReportReplies(std::move(drops), std::move(golds), clear, finish));
     }
     static PacketEntry Rewards(std::vector<ZGS_MYITEM> drops) {
         return Reply(Z::ZGS_COMPLETE_DECOY_U, [&](proto::Writer& w) {
@@ -552,6 +557,52 @@ TEST_F(csDecoywaveManagerTest, TheEndsBossCrashLeavesADoubleSpeedBattleAtDoubleS
     ASSERT_TRUE(StepUntil(
         step, [&] { return !layer->results.empty(); }, 2000));
     EXPECT_EQ(eng::Time::timeScale, 2.f);
+}
+
+// The last wave's report whose answer is lost on its way (cut short, of no known kind, cut off in
+// its middle, left out of its batch) is asked again: the result shows, its gold counted once.
+TEST_F(csDecoywaveManagerTest, AReportWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
+    const std::vector<PacketEntry> replies = ReportReplies({}, {{7, 40}}, 1, 0);
+    size_t sent = 0;
+    for (const missionnet::Damage how : missionnet::kDamages) {
+        SCOPED_TRACE(missionnet::Name(how));
+        layer->results.clear();
+        if (eng::GameObject* screen = gm->m_objDecoyclear.get()) eng::DestroyImmediate(screen);
+        gm->m_objDecoyclear = nullptr;
+        layer->m_hashWaverewards.clear();
+        layer->m_iGoldgain = 100;
+        user->m_lGold = 500;
+        server.ScriptBatch(proto::Op(Z::ZGS_COMPLETE_DECOYWAVE), missionnet::Damaged(replies, 1, how));
+        Script(Z::ZGS_COMPLETE_DECOYWAVE, replies);
+        Running(Wave("wave509", 2), {TL(1, kBoss, 1, 1)});
+        EXPECT_TRUE(Kill(kBoss, 1));
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return !layer->results.empty(); }, 2000));
+        EXPECT_EQ(Sent(Z::ZGS_COMPLETE_DECOYWAVE).size(), sent += 2);
+        EXPECT_TRUE(layer->results[0].cleared);
+        EXPECT_EQ(layer->results[0].gold, 140);
+        EXPECT_EQ(user->m_lGold, 540);
+    }
+}
+
+// A refused wave report prepares no next wave: its popup's OK leaves the battle for the home world.
+TEST_F(csDecoywaveManagerTest, ARefusedReportLeavesForTheHomeWorldByItsPopup) {
+    Script(Z::ZGS_COMPLETE_DECOYWAVE, {Reply(Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, [](proto::Writer& w) {
+               return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_DECOYWAVE_FAIL_U(w, 3);
+           })});
+    Running(Wave("wave509", 2), {TL(1, kBoss, 1, 1)});
+    EXPECT_TRUE(Kill(kBoss, 1));
+    // The refusal arrives over the socket: wait for it, not for a stretch of battle time.
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 2000));
+    EXPECT_EQ(
+        missionnet::Popups(canvas),
+        std::vector<std::string>{"시스템 오류입니다.<BR>같은 증상이 계속 나타난다면 앱을 재시작 해 주세요."});
+    EXPECT_TRUE(layer->results.empty());
+    navigator.calls.clear();
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(navigator.calls,
+              (std::vector<std::string>{"BattleEnd", "RefreshMainlobby(1)", "GotoHomeland"}));
 }
 
 TEST_F(csDecoywaveManagerTest, AFallenFleetOpensTheResultWithTheTalliesSoFar) {

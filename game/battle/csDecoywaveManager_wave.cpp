@@ -135,7 +135,9 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
     int32_t gold = 0;
     for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
         if (reply.Is(ZGSProtocol::ZGS_COMPLETE_DECOYWAVE_FAIL_U)) {
-            csMessagePopup::ShowPopup(kRestartText);
+            // No next wave comes after a refusal: the popup's OK leaves the battle for the home
+            // world, or the finished battle would stand with no way out.
+            ShowEndRefused(kRestartText);
         } else if (const auto* rec = reply.As<ZGS_COMPLETE_DECOY_U>()) {
             BookDecoyRewards(*rec, kill.m_vecPosition, gold, goldbefore);
         } else if (const auto* rec = reply.As<ZGS_COMPLETE_DECOYWAVE_SUCC_U>()) {

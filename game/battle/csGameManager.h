@@ -651,6 +651,9 @@ public:
 
     void Resurrection(const csOwnedoperators* operators, double hp, int32_t ap, const csUpgradegrid* grid,
                       bool keepplace, int32_t valuea, int32_t valueb);
+    // The field as a continue leaves it: every monster but the bosses removed, and the mode told
+    // which of them its timeline counted.
+    void ClearForContinue();
     void MissionFail(int32_t extra, const std::string& wavefile, int32_t value, const csUpgradegrid* grid);
     // A battle whose ships cannot be built: at the next step the failure popup shows, and its OK
     // goes back to the lobby (an empty field would hold the player for ever).

@@ -141,7 +141,7 @@ TEST_F(csGameManagerEndTest, EachModeOpensItsOwnResult) {
     EXPECT_EQ(decoy->m_hashSurvivalrewards.at(20).second, 1);
     // It shows what it was handed: the outcome, and each tally's items with their counts; an
     // empty tally shows nothing.
-    EXPECT_EQ(decoy->m_strTitle->text(), "Defense won");
+    EXPECT_EQ(decoy->m_strTitle->text(), "Defence won");
     EXPECT_EQ(decoy->m_strGold->text(), "300");
     const auto counts = [&](size_t group) {
         std::vector<std::string> out;

@@ -1,6 +1,7 @@
 // Hurt flash, deaths of ships and monsters, revival of the fleet and the failure screen.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
 #include "game/battle/csMissile.h"
+#include "game/battle/csMonster.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/csWorm.h"
 #include "game/battle/results/csBattleresults.h"
@@ -218,18 +220,37 @@ void csGameManager::Resurrection(const csOwnedoperators* operators, double hp, i
     if (operators) return;
 
     // A continue: the field is cleared of everything but the bosses, and the fleet gets a moment.
-    if (eng::GameObject* enemies = m_EnemyManager.get()) {
-        m_lpEnemyscratch.clear();
-        for (int i = 0; i < enemies->childCount(); ++i)
-            if (auto* worm = enemies->GetChild(i)->GetComponent<csWorm>()) m_lpEnemyscratch.push_back(worm);
-        for (csWorm* worm : m_lpEnemyscratch)
-            if (!worm->ISBOSS()) worm->DestroyMonster(true);
-    }
+    ClearForContinue();
     if (csWaveManager* mode = MODEMANAGER()) mode->Resurrection();
     // A hundred times the ship's HP, as the striker's revival gives: nothing gets through the
     // shield in those 3 s, however hard the bosses left on the field hit.
     hero->ActiveShieldPer(100.f, 3.f, "Missile_Unit_020_a", false);
     eng::PlayerPrefs::SetDouble(csResumeSnapshot::Key("GAMING.HP"), hero->HP());
+}
+
+void csGameManager::ClearForContinue() {
+    std::vector<csKillrecord> cleared;
+    if (eng::GameObject* enemies = m_EnemyManager.get()) {
+        m_lpEnemyscratch.clear();
+        for (int i = 0; i < enemies->childCount(); ++i)
+            if (auto* worm = enemies->GetChild(i)->GetComponent<csWorm>()) m_lpEnemyscratch.push_back(worm);
+        for (csWorm* worm : m_lpEnemyscratch) {
+            if (worm->ISBOSS()) continue;
+            // What a kill of it would have told the timeline: one monster of its row (a chain
+            // counts once, by its head; a summoned one not at all).
+            const auto* monster = dynamic_cast<const csMonster*>(worm);
+            if (monster && !monster->DEAD() && monster->m_iSegmentrole != 1 && !monster->m_lpPrevsegment &&
+                !monster->m_bSummoned)
+                cleared.push_back({monster->UNIQINDEX(),
+                                   monster->m_lpMonsterdata ? monster->m_lpMonsterdata->UNIQINDEX : 0,
+                                   monster->transform()->position(), monster->transform()->eulerAngles()});
+            worm->DestroyMonster(true);
+        }
+        m_lpEnemyscratch.clear();
+    }
+    // Removed without a kill, they would hold the wave's timeline for good: the mode has them come
+    // back to be fought.
+    if (csWaveManager* mode = MODEMANAGER()) mode->ReturnCleared(cleared);
 }
 
 void csGameManager::BattleNotBuilt(std::string_view why) {

@@ -22,8 +22,8 @@
 namespace {
 
 constexpr const char* kSystemError = "시스템 오류입니다.";
-// Both requests are sent again until a connection takes them: no time-out ends a battle's exchange.
-// A refusal shows the system error; a reply that cannot be read ends the exchange without one.
+// The start is sent again until a connection takes it: no time-out ends a battle's exchange. A
+// refusal shows the system error; a reply that cannot be read ends the exchange without one.
 csRequestTask::CallOptions UntilSent() {
     return {.overlayFrame = true,
             .timeout = std::numeric_limits<float>::max(),
@@ -130,11 +130,13 @@ eng::Task csMoiwaveManager::StartMoiwar(int32_t missionindex, int32_t /*unused*/
 
 eng::Task csMoiwaveManager::CoCompleteMoiwar() {
     const int32_t mission = m_iMission, key = m_iBattlekey;
-    eng::TaskOf<csOutcome<ZGS_COMPLETE_MOIWAR_SUCC_U>> call = csRequestTask::Call<ZGS_COMPLETE_MOIWAR_SUCC_U>(
-        [mission, key](csNetworkManager& net) { return net.SendCompleteMoiwar(mission, key); }, UntilSent());
+    // Sent until its answer came: a lost one is asked again, and the server pays it once.
+    eng::TaskOf<csOutcome<ZGS_COMPLETE_MOIWAR_SUCC_U>> call = CoReportEnd<ZGS_COMPLETE_MOIWAR_SUCC_U>(
+        [mission, key](csNetworkManager& net) { return net.SendCompleteMoiwar(mission, key); });
     const csOutcome<ZGS_COMPLETE_MOIWAR_SUCC_U> outcome = co_await call;
     if (!outcome.ok()) {
-        if (outcome.refused()) csMessagePopup::ShowPopup(kSystemError);
+        // No result to show: the popup's OK leaves the battle.
+        ShowEndRefused(outcome.refused() ? kSystemError : csRequestTask::kFailText);
         co_return;
     }
     // The state has taken the stage's items and the last stage cleared.

@@ -133,6 +133,50 @@ TEST_F(csMoiwaveManagerWarTest, AStageWithoutABossRowCompletesAfterItsLastWave) 
     EXPECT_FALSE(battle->ISWARPMOVE());
 }
 
+// A completion whose answer is lost on its way is asked again: the victory screen shows, with
+// the stage's rewards taken once; a refused one's popup leads out of the battle.
+TEST_F(csMoiwaveManagerWarTest, ACompletionWhoseAnswerIsLostIsAskedAgainAndARefusalLeadsOut) {
+    mode->m_iMission = 30;
+    mode->m_iBattletype = 2;
+    mode->m_iBattlekey = 808;
+    const PacketEntry answer = CompleteSucc({{8, 5}});
+    int32_t held = user->m_hashMyitems[8].m_iCount;
+    size_t sent = 0;
+    const auto finish = [&] {
+        mode->m_arrWavefiles.clear();
+        mode->m_lpBosswavefile = nullptr;
+        WaveOver();
+    };
+    for (const missionnet::Damage how : missionnet::kDamages) {
+        SCOPED_TRACE(missionnet::Name(how));
+        if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+        battle->m_objBattleclear = nullptr;
+        server.ScriptBatch(proto::Op(Z::ZGS_COMPLETE_MOIWAR), missionnet::Damaged({answer}, 0, how));
+        Script(Z::ZGS_COMPLETE_MOIWAR, {answer});
+        finish();
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->m_objBattleclear.get() != nullptr; }, 600));
+        EXPECT_EQ(Sent(Z::ZGS_COMPLETE_MOIWAR).size(), sent += 2);
+        EXPECT_EQ(user->m_hashMyitems[8].m_iCount, held += 5);
+        EXPECT_TRUE(missionnet::Popups(canvas).empty());
+        EXPECT_EQ(loading->showCount(), 0);
+    }
+    EXPECT_EQ(mode->m_arrLostanswers.size(), 3u);  // the batch without its answer is only empty
+
+    if (eng::GameObject* screen = battle->m_objBattleclear.get()) eng::DestroyImmediate(screen);
+    battle->m_objBattleclear = nullptr;
+    ZGS_COMPLETE_MOIWAR_FAIL_U fail;
+    fail.m_iResult = 1;
+    Script(Z::ZGS_COMPLETE_MOIWAR, {testkit::Reply(Z::ZGS_COMPLETE_MOIWAR_FAIL_U, fail)});
+    finish();
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 600));
+    EXPECT_EQ(missionnet::Popups(canvas), std::vector<std::string>{"시스템 오류입니다."});
+    EXPECT_EQ(battle->m_objBattleclear.get(), nullptr);
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(nav.battleEndOpenlobby, std::vector<bool>{true});
+}
+
 TEST_F(csMoiwaveManagerWarTest, ARefusedStartShowsTheErrorAndSetsNothingUp) {
     ZGS_MOIWAR_START_FAIL_U fail;
     fail.m_iResult = 4;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -300,21 +299,19 @@ eng::Task csPvp3on3Manager::CoEnd3on3pvp(eng::Ref<csIngameSetting> setting) {
         if (const csHero* ship = ref.get()) enemyhp += ship->HP();
     const int32_t my = PvpHpToWire(myhp), theirs = PvpHpToWire(enemyhp);
     const int32_t enemy = m_Enemyteaminfo.m_iUserindex, key = m_iBattlekey;
-    eng::TaskOf<csOutcome<ZGS_PVP3ON3_END_SUCC_U>> call = csRequestTask::Call<ZGS_PVP3ON3_END_SUCC_U>(
-        [=](csNetworkManager& net) {
+    // The HP must reach the server, which decides the outcome, and its verdict the player: no
+    // time-out, and a lost answer is asked again.
+    eng::TaskOf<csOutcome<ZGS_PVP3ON3_END_SUCC_U>> call =
+        CoReportEnd<ZGS_PVP3ON3_END_SUCC_U>([=](csNetworkManager& net) {
             return net.SendPvp3on3End(my, enemy, theirs, mine[0], mine[1], mine[2], key);
-        },
-        // The HP must reach the server, which decides the outcome: no time-out.
-        {.overlayFrame = true,
-         .timeout = std::numeric_limits<float>::max(),
-         .showRefusal = false,
-         .showUnreadable = false});
+        });
     const csOutcome<ZGS_PVP3ON3_END_SUCC_U> outcome = co_await call;
-    if (outcome.refused()) {
-        csMessagePopup::ShowPopup(kSystemError);
+    if (!outcome.ok()) {
+        // No result to show: the popup's OK leaves the battle (and the panel it was left from).
+        CloseSetting(setting);
+        ShowEndRefused(outcome.refused() ? kSystemError : csRequestTask::kFailText);
         co_return;
     }
-    if (!outcome.ok()) co_return;
     // The state has taken the standing and the rewards.
     const ZGS_PVP3ON3_END_SUCC_U& rec = outcome.value();
     if (fromsetting) {

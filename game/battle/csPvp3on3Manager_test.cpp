@@ -267,6 +267,32 @@ TEST_F(csPvp3on3ManagerTest, ARefusedReportShowsTheErrorAndNoResult) {
     EXPECT_EQ(missionnet::Popups(canvas), std::vector<std::string>{"시스템 오류입니다."});
     EXPECT_EQ(shown.messages, 0);
     EXPECT_EQ(user->m_PvpInfos2.PVP3ON3SCORE, 1200);
+    // The finished battle is not left standing: the popup's OK leads back as the result would.
+    EXPECT_TRUE(nav.battleEndOpenlobby.empty());
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(nav.battleEndOpenlobby, std::vector<bool>{false});
+}
+
+// A report whose answer is lost on its way (cut short, of no known kind, cut off in its middle,
+// left out of its batch) is asked again: the result shows, the standing and rewards taken once.
+TEST_F(csPvp3on3ManagerTest, AReportWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
+    size_t sent = 0;
+    int32_t coins = user->m_hashMyitems[5].m_iCount;
+    for (const missionnet::Damage how : missionnet::kDamages) {
+        SCOPED_TRACE(missionnet::Name(how));
+        shown = {};
+        server.ScriptBatch(proto::Op(Z::ZGS_PVP3ON3_END), missionnet::Damaged({EndSucc(1)}, 0, how));
+        Script(Z::ZGS_PVP3ON3_END, {EndSucc(1)});
+        Start(Teams());
+        for (const auto& ship : mode->m_Enemyheroes) Kill(ship.get());
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return shown.messages > 0; }, 600));
+        EXPECT_EQ(Sent(Z::ZGS_PVP3ON3_END).size(), sent += 2);
+        EXPECT_EQ(shown.newpoints, 1234);
+        EXPECT_EQ(user->m_hashMyitems[5].m_iCount, coins += 55);
+        EXPECT_TRUE(missionnet::Popups(canvas).empty());
+        EXPECT_EQ(loading->showCount(), 0);
+    }
 }
 
 TEST_F(csPvp3on3ManagerTest, TheCentreIsTheMidpointOfTheLivingShipsAndTheClockSparesADecidedBattle) {

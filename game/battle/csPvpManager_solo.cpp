@@ -340,10 +340,9 @@ eng::Task csPvpManager::CoEndArenasolo(eng::Ref<csIngameSetting> setting) {
     const int32_t myhp = fromsetting || mine == nullptr ? 0 : PvpHpToWire(std::max(0.0, mine->HP()));
     const int32_t enemyhp = theirs != nullptr ? PvpHpToWire(std::max(0.0, theirs->HP())) : 0;
     const int32_t enemy = m_Enemyinfo.m_iGroupindex, key = m_iBattlekey;
-    eng::TaskOf<csOutcome<ZGS_PVPSOLO_END_SUCC_U>> call = csRequestTask::Call<ZGS_PVPSOLO_END_SUCC_U>(
-        [=](csNetworkManager& net) { return net.SendPvpsoloEnd(myhp, enemy, enemyhp, figures, key); },
-        // The outcome must reach the server: giving up would leave the standing without it.
-        {.timeout = std::numeric_limits<float>::max(), .showRefusal = false, .showUnreadable = false});
+    // The outcome must reach the server, and its standing the player: a lost answer is asked again.
+    eng::TaskOf<csOutcome<ZGS_PVPSOLO_END_SUCC_U>> call = CoReportEnd<ZGS_PVPSOLO_END_SUCC_U>(
+        [=](csNetworkManager& net) { return net.SendPvpsoloEnd(myhp, enemy, enemyhp, figures, key); });
     const csOutcome<ZGS_PVPSOLO_END_SUCC_U> outcome = co_await call;
     if (outcome.refused()) {
         eng::Ref<eng::GameObject> popup = csMessagePopup::ShowPopup(kSystemError);
@@ -387,20 +386,13 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting
     const int32_t group = m_Enemyinfo.m_iGroupindex, planet = m_Enemyinfo.m_iPlanetindex;
     const int32_t damage = proto::FloatToInt32(m_fMydamage);
     const int32_t oneshot = m_bOneshot ? 1 : 0;
+    // The outcome must reach the server, and its result the player: a lost answer is asked again.
     eng::TaskOf<csOutcome<ZGS_WAR_INVASION_RESULT_SUCC_U>> call =
-        csRequestTask::Call<ZGS_WAR_INVASION_RESULT_SUCC_U>(
-            [=](csNetworkManager& net) {
-                return net.SendWarInvasionResult(key, group, planet, lead, win ? 1 : 0, damage, oneshot, 0);
-            },
-            // The outcome must reach the server: giving up would leave the battle without its end.
-            {.timeout = std::numeric_limits<float>::max(), .showRefusal = false, .showUnreadable = false});
+        CoReportEnd<ZGS_WAR_INVASION_RESULT_SUCC_U>([=](csNetworkManager& net) {
+            return net.SendWarInvasionResult(key, group, planet, lead, win ? 1 : 0, damage, oneshot, 0);
+        });
     const csOutcome<ZGS_WAR_INVASION_RESULT_SUCC_U> outcome = co_await call;
-    if (outcome.givenUp()) co_return;
     if (!fromsetting) co_await eng::WaitSeconds(3.f);
-    // A refusal that cannot be read ends the battle as one with the system error does.
-    const bool unreadrefusal =
-        outcome.unreadable() &&
-        outcome.answer().Opcode() == proto::Op(ZGSProtocol::ZGS_WAR_INVASION_RESULT_FAIL_U);
     for (const csReplyAnswer::Record& reply : outcome.answer().Records()) {
         if (const auto* rec = reply.As<ZGS_WAR_INVASION_RESULT_SUCC_U>()) {
             // The state has taken the gold.
@@ -431,7 +423,8 @@ eng::Task csPvpManager::CoEndpvpsolo(bool win, eng::Ref<csIngameSetting> setting
             co_await refused;
         }
     }
-    if (unreadrefusal) {
+    // Given up (no request client): the battle still ends, as a refused one does.
+    if (outcome.givenUp()) {
         eng::Task refused = CoRefusedInvasionResult(0, setting);
         co_await refused;
     }

@@ -305,6 +305,63 @@ TEST_F(csPvpManagerSoloTest, AnArenaChallengeReportsItsEndAndShowsTheServersStan
     SoloResultStandin::shown = nullptr;
 }
 
+// Either solo battle's end whose answer is lost on its way (cut short, of no known kind, cut off
+// in its middle, left out of its batch) is asked again, and its result shows: the invasion's
+// result with the gold won once, the arena's with the server's standing.
+TEST_F(csPvpManagerSoloTest, AnEndWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
+    std::vector<SoloShown> shown;
+    SoloResultStandin::shown = &shown;
+    eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
+        auto* root = eng::GameObject::CreateUI("Pvpsoloresult", parent);
+        root->AddComponent<SoloResultStandin>();
+        return root;
+    });
+    user->m_PvpInfos1.ENEMIES[0].USERINDEX = 12;
+    ZGS_PVPSOLO_END_SUCC_U verdict;
+    verdict.ENEMYUSERINDEX = 12;
+    verdict.ISWIN = 1;
+    verdict.NEWSCORE = 1520;
+    int32_t key = 300;
+    for (const missionnet::Damage how : missionnet::kDamages) {
+        SCOPED_TRACE(missionnet::Name(how));
+        // The invasion: 40 gold won, the total 140 after it.
+        if (eng::GameObject* screen = battle->m_objInvasionclear.get()) eng::DestroyImmediate(screen);
+        battle->m_objInvasionclear = nullptr;
+        missionnet::ClearPopups(canvas);
+        user->m_lGold = 100;
+        const size_t results = Sent(Z::ZGS_WAR_INVASION_RESULT).size();
+        server.ScriptBatch(proto::Op(Z::ZGS_WAR_INVASION_RESULT),
+                           missionnet::Damaged({ResultSucc(40, 140)}, 0, how));
+        Script(Z::ZGS_WAR_INVASION_RESULT, {ResultSucc(40, 140)});
+        Start(++key);
+        EXPECT_TRUE(mode->DeadHero(Enemy(), nullptr, 0.f));
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->m_objInvasionclear.get() != nullptr; }, 600));
+        EXPECT_EQ(Sent(Z::ZGS_WAR_INVASION_RESULT).size(), results + 2);
+        EXPECT_EQ(user->m_lGold, 140);
+        EXPECT_TRUE(nav.battleEndOpenlobby.empty());
+
+        // The arena: the server's standing.
+        shown.clear();
+        user->m_PvpInfos2.PVP1ON1SCORE = 1500;
+        const size_t ends = Sent(Z::ZGS_PVPSOLO_END).size();
+        const PacketEntry answer = testkit::Reply(Z::ZGS_PVPSOLO_END_SUCC_U, verdict);
+        server.ScriptBatch(proto::Op(Z::ZGS_PVPSOLO_END), missionnet::Damaged({answer}, 0, how));
+        Script(Z::ZGS_PVPSOLO_END, {answer});
+        mode->StartArenasolo(Opponent(), ++key, "Rival", 3);
+        ASSERT_TRUE(StepUntil(step, [&] { return Enemy() != nullptr; }));
+        Enemy()->HP(0);
+        EXPECT_TRUE(mode->DeadHero(Enemy(), nullptr, 0.f));
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return !shown.empty(); }, 600));
+        EXPECT_EQ(Sent(Z::ZGS_PVPSOLO_END).size(), ends + 2);
+        EXPECT_EQ(user->m_PvpInfos2.PVP1ON1SCORE, 1520);
+        EXPECT_TRUE(nav.battleEndOpenlobby.empty());
+        if (eng::GameObject* screen = battle->m_uiPvpsoloClear.get()) eng::DestroyImmediate(screen);
+    }
+    SoloResultStandin::shown = nullptr;
+}
+
 TEST_F(csPvpManagerSoloTest, TheClockTakesATenthOfEachShipsHullAndTheCentreFollowsThePlayer) {
     Start(9);
     csHero* mine = battle->HERO();

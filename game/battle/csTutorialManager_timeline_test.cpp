@@ -214,6 +214,53 @@ TEST_F(csTutorialManagerTimelineTest, ALoopingWaveSkipsBossAndEliteRowsOnLaterLa
     EXPECT_EQ(chain->m_arrCurtimelines.size(), 3u);
 }
 
+// A continue clears the field of all but the bosses, with no kill to tell the timeline: the
+// monsters it counted come back, as many of each row as were cleared, so the wave goes on and its
+// kills win it. One killed before the fall stays dead.
+TEST_F(csTutorialManagerTimelineTest, TheMonstersAContinueClearsComeBackToBeFought) {
+    manager->m_WaveManager = chain->gameObject();
+    const auto living = [&](int32_t monster) {
+        int count = 0;
+        for (int i = 0; i < enemies->childCount(); ++i)
+            if (const auto* m = enemies->GetChild(i)->GetComponent<csMonster>();
+                m && !m->DEAD() && m->m_lpMonsterdata && m->m_lpMonsterdata->UNIQINDEX == monster)
+                ++count;
+        return count;
+    };
+    Play("w", {{1, 1, kMon, 3}, {2, 1, kBoss, 1, 0.f, 1}, {3, 2, kMon, 1}}, 1);
+    chain->ShowTimelineEvent(1);
+    Run();
+    ASSERT_EQ(living(kMon), 3);
+    ASSERT_EQ(living(kBoss), 1);
+    // One raider shot down before the fleet fell.
+    for (int i = 0; i < enemies->childCount(); ++i)
+        if (auto* m = enemies->GetChild(i)->GetComponent<csMonster>();
+            m && m->m_lpMonsterdata->UNIQINDEX == kMon) {
+            eng::DestroyImmediate(m->gameObject());
+            break;
+        }
+    Kill(kMon, 1);
+    manager->m_bGametiming = false;  // the fleet is down
+    manager->ClearForContinue();
+    EXPECT_EQ(living(kMon), 0);
+    EXPECT_EQ(living(kBoss), 1);  // bosses stay
+    // Back once the battle clock runs again.
+    Run();
+    EXPECT_EQ(living(kMon), 0);
+    manager->m_bGametiming = true;
+    Run();
+    EXPECT_EQ(living(kMon), 2);
+    EXPECT_EQ(chain->m_hashAlivemonsters.at(kMon), 2);
+    EXPECT_EQ(chain->m_hashAlivemonsters.at(kBoss), 1);
+    Kill(kMon, 1);
+    Kill(kMon, 1);
+    EXPECT_EQ(chain->m_iEventindex, 1);  // the boss still holds the event
+    EXPECT_TRUE(chain->cleared.empty());
+    EXPECT_TRUE(Kill(kBoss, 2));
+    ASSERT_EQ(chain->cleared.size(), 1u);
+    EXPECT_TRUE(chain->cleared[0].boss);
+}
+
 TEST_F(csTutorialManagerTimelineTest, ASpawnForAFinishedWaveSpawnsNothing) {
     Play("w3", {{1, 1, kMon, 1, 1.f}});
     chain->ShowTimelineEvent(1);

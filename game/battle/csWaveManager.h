@@ -99,6 +99,12 @@ public:
     // The fleet fell: the continue screen or the battle's end.
     virtual void MissionFail();
     virtual void Resurrection();
+    // The monsters a continue cleared off the field come back to be fought, each as its timeline
+    // row's (the count of that row cleared): the wave goes on where the fleet fell.
+    virtual void ReturnCleared(std::span<const csKillrecord> cleared);
+    eng::Task CoReturnRow(jsTimeline row, csWaverow wave);
+    // The row of the running wave that spawned the monster, or none.
+    const jsTimeline* SpawningRow(const csKillrecord& kill);
     // A bonus card taken: kept (at most 3) for the wave completion.
     virtual void SelectCard(const jsBuffData& card, int32_t grade, int32_t price, bool flag);
     // A picked-up buff box: a card for the hero ship or an upgrade of one operator (cardtype 1:
@@ -118,19 +124,7 @@ public:
     // short outage, and would overflow the count of seconds in the end.
     static constexpr int32_t kMaxReconnectdelay = 20;
     bool m_bReconnecting = false;  // a re-login is under way
-    // Requests sent again after finding no connection, and re-logins after a lost one, over the
-    // mode's life (the headless client prints each); and whether sends are failing now.
-    int32_t m_iReconnectattempts = 0;
-    bool m_bSendfailing = false;
-    // Of those, the ones since the game server last answered.
-    int32_t m_iFailedattempts = 0;
-    void FailedAttempt() {
-        ++m_iReconnectattempts;
-        ++m_iFailedattempts;
-    }
-    // Each answer lost to a reply that cannot be read or a connection lost in its batch, in words
-    // that name the reply; the request went again after each (the headless client prints them).
-    std::vector<std::string> m_arrLostanswers;
+    // (The requests' retry counts, the lost answers and CoCallBattle: the debris layer's.)
     // Whether the mode is trying to reach the game server again.
     bool ISRECONNECTING() const { return m_bSendfailing || m_bReconnecting || m_objReconnectpopup; }
 
@@ -180,9 +174,6 @@ public:
     static void SaveReward(const std::string& prefix, int32_t index, int32_t amount, int32_t group);
     // Reward index -> amount summed over both groups of the prefix.
     static std::map<int32_t, int32_t> LoadSavedRewards(const std::string& prefix);
-    static std::string RetryText(int32_t seconds);
-    // Seconds of the retry countdown after that many failed sends.
-    static int32_t RetryWait(int32_t failures);
 
     // Buff pickups and operator upgrades.
     // One more upgrade of the kind (12 to 14) in the slot of the operator; false when none is.
@@ -234,8 +225,6 @@ public:
     // The team an introductory mission flies: a copy of `team`, never the stored team.
     static csTeamloadout ForcedTeam(const csTeamloadout& team, const csUserCollection& owned,
                                     const csJsondatas& data, int32_t missionindex);
-    // Seconds of the reconnect countdown after `failures` sends without a connection (0: resend now).
-    static int32_t ReconnectSeconds(int32_t failures);
     // The bonus-card kinds of the buff items used: 12 + slot for each slot with a count.
     static std::vector<int32_t> UsedBuffCards(int32_t usebuffcount,
                                               const std::array<int32_t, 4>& usebuffitem);
@@ -272,27 +261,6 @@ public:
                              std::array<int32_t, 4> usebuffitem);
     // A start the server refused: its code's popup, or the reconnect popup.
     void RefusedStart(int32_t result);
-    // Sends until an answer came back: the first failure to connect resends at once, later ones
-    // after the countdown popup; an answer lost (a reply that cannot be read, a connection lost
-    // before it) counts as such a failure; an empty batch goes again `emptyframes` frames later.
-    // The batch is applied by the reply table and read for a request that waits for `want` (given
-    // up: no request client). Should the task end before the batch, the table still applies it.
-    using csBattlesender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
-    eng::TaskOf<csReplyAnswer> CoCallBattle(csBattlesender send, int32_t emptyframes,
-                                            const std::type_info& want);
-    template <class T>
-    eng::TaskOf<csOutcome<T>> CoBattleCall(csBattlesender send, int32_t emptyframes) {
-        eng::TaskOf<csReplyAnswer> call = CoCallBattle(std::move(send), emptyframes, typeid(T));
-        csReplyAnswer answer = co_await call;
-        co_return csOutcome<T>(std::move(answer));
-    }
-    // What lost the answer to request `asked`, in words that name the reply (a batch that ends
-    // without it included); empty when the answer came (a success or a refusal). A batch that lost
-    // its answer applies nothing: the one asked again brings it whole.
-    static std::string LostAnswer(const csReplyAnswer& answer, int32_t asked);
-    eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
-    static std::string ReconnectText(int32_t seconds);
-    static std::string CountdownText(int32_t seconds);  // the popup code's text, seconds left
 
 private:
     eng::TaskOf<bool> CoBuildMission(ZGS_MISSION_START_SUCC_U rec, int32_t missionmode,

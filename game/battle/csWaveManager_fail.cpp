@@ -76,6 +76,62 @@ void csWaveManager::MissionFail() {
 
 void csWaveManager::Resurrection() { m_bResurrected = true; }
 
+const jsTimeline* csWaveManager::SpawningRow(const csKillrecord& kill) {
+    const auto same = [&](const jsTimeline& row) {
+        return row.UNIQINDEX == kill.m_iTimelineindex && row.MONSTERINDEX == kill.m_iMonsterindex;
+    };
+    for (const jsTimeline& row : m_arrCurtimelines)
+        if (same(row)) return &row;
+    if (m_lpHeldtimeline && same(*m_lpHeldtimeline)) return &*m_lpHeldtimeline;
+    // A row of an earlier event of the wave, whose monsters outlived it.
+    const jsWave* file =
+        m_lpCurwavefile && m_lpCurwavefile->FILENAME ? ReadWavefile(*m_lpCurwavefile->FILENAME) : nullptr;
+    if (file && file->TIMELINES)
+        for (const jsTimeline& row : *file->TIMELINES)
+            if (same(row)) return &row;
+    return nullptr;
+}
+
+void csWaveManager::ReturnCleared(std::span<const csKillrecord> cleared) {
+    if (m_iBattletype != 1 || cleared.empty()) return;
+    // Each row once, with the number of its monsters cleared: they leave the count of the living
+    // as a kill would, and come back into it as they spawn again.
+    std::vector<std::pair<jsTimeline, int32_t>> rows;
+    for (const csKillrecord& kill : cleared) {
+        const jsTimeline* row = SpawningRow(kill);
+        if (!row) continue;  // not of the running wave's timeline: nothing waits for it
+        if (int32_t* alive = m_hashAlivemonsters.find(kill.m_iMonsterindex); alive && --*alive <= 0)
+            m_hashAlivemonsters.erase(kill.m_iMonsterindex);
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [&](const auto& r) { return r.first.UNIQINDEX == row->UNIQINDEX; });
+        if (it == rows.end())
+            rows.emplace_back(*row, 1);
+        else
+            ++it->second;
+    }
+    for (auto& [row, count] : rows) {
+        row.SHOWCOUNT = count;
+        StartCoroutine(CoReturnRow(row, m_lpCurwavefile), "CoReturnRow");
+    }
+    eng::Debug::Log("continue: {} monsters of {} rows come back", cleared.size(), rows.size());
+}
+
+eng::Task csWaveManager::CoReturnRow(jsTimeline row, csWaverow wave) {
+    // Back at once, while the revived fleet's shield holds, once the battle clock runs again.
+    const auto timing = [this] {
+        const csGameManager* gm = GM();
+        return gm && gm->ISGAMETIMING();
+    };
+    do co_await eng::NextFrame();
+    while (!timing());
+    if (wave != m_lpCurwavefile) co_return;  // the wave it belonged to is over
+    csGameManager* gm = GM();
+    if (!gm) co_return;
+    const int32_t level = std::max(row.MONSTERLEVEL, wave ? wave->BASICMONSTERLEVEL : 0);
+    if (gm->CreateMonster(row, level, wave && wave->BOSSWAVECHECK >= 1, 0.f))
+        m_hashAlivemonsters.add(row.MONSTERINDEX, row.SHOWCOUNT);
+}
+
 void csWaveManager::OnFailmission() {
     eng::Debug::Log("OnFailmission");
     // The battle was never built: back to the lobby, which opens its fleet-energy screen.

@@ -451,6 +451,12 @@ TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
         e.m_iOpcode = 0x2000FFF0;
         return e;
     };
+    // Another request's refusal where the answer belongs: the start's in the completion's place,
+    // the completion's in the start's.
+    const PacketEntry startrefused = StartFail(2);
+    const PacketEntry clearrefused = Reply(Z::ZGS_COMPLETE_WAVE_FAIL_U, [](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_WAVE_FAIL_U(w, 2);
+    });
     const auto framed = [](const PacketEntry& e) { return 8 + e.m_arrPayload.size(); };
     const auto batch = [](std::vector<PacketEntry> frames, size_t cutAt = SIZE_MAX) {
         testkit::FakeServer::Batch b;
@@ -470,6 +476,9 @@ TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
         {"start of no known kind", true, batch({unknown(start)}),
          fmt::format("reply 0x2000FFF0 is no answer to ZGS_MISSION_START ({} bytes)",
                      start.m_arrPayload.size())},
+        {"start refused by the completion's refusal", true, batch({clearrefused}),
+         fmt::format("reply ZGS_COMPLETE_WAVE_FAIL_U is no answer to ZGS_MISSION_START ({} bytes)",
+                     clearrefused.m_arrPayload.size())},
         {"start cut off in its middle", true, batch({start}, framed(start) / 2),
          "the connection was lost before the answer to ZGS_MISSION_START (replies that came whole: 0)"},
         {"completion cut short", false, batch({rewards, shortened(clear)}),
@@ -479,6 +488,9 @@ TEST_F(csWaveManagerFlowTest, ALostAnswerIsNamedAndAskedAgain) {
          "the connection was lost before the answer to ZGS_COMPLETE_WAVE (replies that came whole: 1)"},
         {"completion left out of its batch", false, batch({rewards}),
          "the replies to ZGS_COMPLETE_WAVE hold no answer (1 replies)"},
+        {"completion refused by the start's refusal", false, batch({rewards, startrefused}),
+         fmt::format("reply ZGS_MISSION_START_FAIL_U is no answer to ZGS_COMPLETE_WAVE ({} bytes)",
+                     startrefused.m_arrPayload.size())},
     };
     size_t starts = 0, clears = 0;
     for (const auto& c : cases) {

@@ -9,9 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/text/Format.h"
 #include "engine/text/Utf.h"
-#include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
@@ -30,7 +28,6 @@
 namespace {
 constexpr const char* kRestartfailText =
     "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";
-constexpr int32_t kMaxRetrywait = 20;  // seconds
 
 std::string_view Cell(const csTablerow& row, std::string_view name) {
     const auto it = row.find(std::string(name));
@@ -61,15 +58,6 @@ float FloatCell(const csTablerow& row, std::string_view name, float fallback = 0
 
 bool Present(const csTablerow& row, std::string_view name) { return !Trim(Cell(row, name)).empty(); }
 
-std::string PopupText(std::string_view code) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    return data ? data->m_Popupcodes.GetText(code) : std::string();
-}
-
-void SetPopupText(eng::GameObject* popup, std::string_view text) {
-    if (auto* p = popup ? popup->GetComponent<csMessagePopup>() : nullptr)
-        if (eng::Text* label = p->m_strMessage.get()) label->SetText(csMessagePopup::GetEngmessage(text));
-}
 }  // namespace
 
 jsWavefile csWaveManager::MakeWavefile(const csTablerow& row) {
@@ -167,15 +155,6 @@ std::map<int32_t, int32_t> csWaveManager::LoadSavedRewards(const std::string& pr
 
 void csWaveManager::RestartMission() { StartCoroutine(CoRestartMission(), "CoRestartMission"); }
 
-std::string csWaveManager::RetryText(int32_t seconds) {
-    return "통신이 원활하지 않습니다.\n" + std::to_string(seconds) +
-           "초 후에 자동으로 재연결을 시도합니다.\n확인을 누르시면 재연결을 바로 시도합니다.";
-}
-
-int32_t csWaveManager::RetryWait(int32_t failures) {
-    return std::min(3 * std::max(failures, 0), kMaxRetrywait);
-}
-
 eng::Task csWaveManager::CoRestartMission() {
     csUserManager* user = csUserManager::INSTANCE.get();
     const int32_t userindex = user ? user->m_iUserindex : 0;
@@ -186,53 +165,42 @@ eng::Task csWaveManager::CoRestartMission() {
     csOverlayHold overlay;
     co_await eng::NextFrame();
 
-    csOutcome<ZGS_WAVE_RESTART_SUCC_U> outcome;
-    csBatchClaim claim;
-    int32_t failures = 0;
-    for (;;) {
-        csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-        if (!net) co_return;
-        if (!net->SendWaveRestart(saved, wavefile)) {
-            FailedAttempt();
-            ++failures;
-            if (failures == 1) continue;
-            const int32_t seconds = RetryWait(failures);
-            eng::Ref<eng::GameObject> popup = csMessagePopup::ShowPopup(RetryText(seconds), [] {});
-            for (int32_t i = 0; i < seconds; ++i) {
-                co_await eng::WaitRealtime(1.f);
-                if (!popup) break;
-                SetPopupText(popup.get(), eng::Format(PopupText("csBattlefail1-1"), seconds - i - 1));
-            }
-            if (eng::GameObject* open = popup.get()) {
-                eng::Destroy(open);
-                co_await eng::NextFrame();
-            }
-            continue;
-        }
-        claim.Sent(*net);
-        do co_await eng::NextFrame();
-        while (net->IsReceiving());
-        claim.Taken();
-        if (net->GetReplies().empty()) {
-            co_await eng::NextFrame();
-            continue;
-        }
-        overlay.Release();
-        outcome = csRequestTask::Read<ZGS_WAVE_RESTART_SUCC_U>(*net);
-        if (!outcome.lost()) m_iFailedattempts = 0;
-        if (!outcome.ok()) {
-            // Nothing was built: the popup leads back to the lobby instead of an empty battle.
-            if (!outcome.refused())
-                eng::Debug::LogWarning("resume: unexpected reply {:#x}", outcome.answer().Opcode());
+    // Asked as the battle's own requests are: without a connection, the first failure is sent
+    // again at once and later ones after the countdown; an answer lost on its way (cut short,
+    // garbled, of another kind, the connection lost in it) is named and asked again, and an empty
+    // batch goes again a frame later. The server holds the mission open meanwhile.
+    m_iMission = saved;
+    eng::TaskOf<csOutcome<ZGS_WAVE_RESTART_SUCC_U>> call = CoBattleCall<ZGS_WAVE_RESTART_SUCC_U>(
+        [saved, wavefile](csNetworkManager& net) { return net.SendWaveRestart(saved, wavefile); }, 1);
+    const csOutcome<ZGS_WAVE_RESTART_SUCC_U> outcome = co_await call;
+    if (outcome.givenUp()) co_return;  // no request client
+    overlay.Release();
+    if (!outcome.ok()) {
+        // Nothing was built: the popup leads back to the lobby instead of an empty battle.
+        eng::Ref<csWaveManager> self(this);
+        csMessagePopup::ShowPopup(kRestartfailText, [self] {
+            if (csWaveManager* mode = self.get()) mode->OnFailrestart();
+        });
+        co_return;
+    }
+    const ZGS_WAVE_RESTART_SUCC_U& rec = outcome.value();
+    if (csResumeSnapshot::ContinueAsked()) {
+        // The client stopped while a continue's answer was on its way: the server says whether it
+        // took the continue. Taken, the fleet flies on revived; not, it is still down.
+        const bool revived = rec.m_iRevived == 1;
+        csResumeSnapshot::ContinueAnswered(revived);
+        if (!revived) {
+            eng::Debug::LogWarning(
+                "resume: the continue asked before the client stopped was not taken; "
+                "the fleet of mission {} is down",
+                saved);
             eng::Ref<csWaveManager> self(this);
             csMessagePopup::ShowPopup(kRestartfailText, [self] {
                 if (csWaveManager* mode = self.get()) mode->OnFailrestart();
             });
             co_return;
         }
-        break;
     }
-    const ZGS_WAVE_RESTART_SUCC_U& rec = outcome.value();
     const csJsondatas* data = csJsondatas::INSTANCE.get();
     const auto rowsit =
         data ? data->m_hashMissionCsvs.find(saved) : decltype(data->m_hashMissionCsvs.end()){};

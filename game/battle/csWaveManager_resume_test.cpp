@@ -155,19 +155,16 @@ TEST_F(csWaveManagerResume, RewardEntriesCountPerGroupAndSumPerIndex) {
 
 TEST_F(csWaveManagerResume, ARefusedRestartShowsItsPopupAndLeadsBackToTheLobby) {
     const std::string text = "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";
-    for (ZGSProtocol reply : {ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U, ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U}) {
-        navigator.calls.clear();
-        missionnet::ClearPopups(canvas);
-        ZGS_WAVE_RESTART_FAIL_U fail;
-        Script(ZGSProtocol::ZGS_WAVE_RESTART, {testkit::Reply(reply, fail)});
-        layer->RestartMission();
-        ASSERT_TRUE(StepUntil(step, [&] { return !Popups().empty(); }));
-        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(text));
-        EXPECT_EQ(loading->showCount(), 0);
-        EXPECT_TRUE(navigator.calls.empty());
-        ASSERT_TRUE(missionnet::PressOK(canvas));
-        EXPECT_EQ(navigator.calls, std::vector<std::string>{"BattleEnd"});
-    }
+    Script(ZGSProtocol::ZGS_WAVE_RESTART,
+           {testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_FAIL_U, ZGS_WAVE_RESTART_FAIL_U{})});
+    layer->RestartMission();
+    ASSERT_TRUE(StepUntil(step, [&] { return !Popups().empty(); }));
+    EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(text));
+    EXPECT_EQ(loading->showCount(), 0);
+    EXPECT_TRUE(navigator.calls.empty());
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"BattleEnd"});
+    EXPECT_EQ(Sent(ZGSProtocol::ZGS_WAVE_RESTART).size(), 1u);
 }
 
 TEST_F(csWaveManagerResume, WithoutAConnectionTheRestartIsRetriedAfterACountdown) {
@@ -281,6 +278,107 @@ TEST_F(csWaveManagerResumeBattle, TheSavedWaveIsRebuiltWithTheUpgradesAndStartsT
 }
 
 }  // namespace
+
+// An answer to the resume lost on its way (cut short, of no known kind, another request's refusal,
+// the connection closed in it) is named and asked again, as one that never came: the server holds
+// the mission open, and the resume goes on with the answer asked again.
+TEST_F(csWaveManagerResumeBattle, AnAnswerLostOnItsWayIsAskedAgain) {
+    data->m_hashMissionCsvs[21] = Mission(21, 5, 5);
+    eng::PlayerPrefs::SetInt("77.GAMING.MISSIONINDEX", 21);
+    ZGS_WAVE_RESTART_SUCC_U reply;
+    reply.m_iBattleserial = 4444;
+    const PacketEntry answer = testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U, reply);
+    const auto batch = [](PacketEntry frame, size_t cutAt = SIZE_MAX) {
+        testkit::FakeServer::Batch b;
+        b.frames = {std::move(frame)};
+        b.cutAt = cutAt;
+        return b;
+    };
+    PacketEntry shortened = answer;
+    shortened.m_arrPayload.resize(shortened.m_arrPayload.size() / 2);
+    PacketEntry unknown = answer;
+    unknown.m_iOpcode = 0x2000FFF0;
+    ZGS_COMPLETE_WAVE_FAIL_U other;
+    other.m_iResult = 1;
+    const PacketEntry astray = testkit::Reply(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U, other);
+    const struct {
+        const char* name;
+        testkit::FakeServer::Batch lost;
+        std::string said;
+    } cases[] = {
+        {"cut short", batch(shortened),
+         "reply ZGS_WAVE_RESTART_SUCC_U to ZGS_WAVE_RESTART cannot be read (" +
+             std::to_string(shortened.m_arrPayload.size()) + " bytes)"},
+        {"of no known kind", batch(unknown),
+         "reply 0x2000FFF0 is no answer to ZGS_WAVE_RESTART (" + std::to_string(unknown.m_arrPayload.size()) +
+             " bytes)"},
+        {"another request's refusal", batch(astray),
+         "reply ZGS_COMPLETE_WAVE_FAIL_U is no answer to ZGS_WAVE_RESTART (" +
+             std::to_string(astray.m_arrPayload.size()) + " bytes)"},
+        {"the connection closed in it", batch(answer, 10),
+         "the connection was lost before the answer to ZGS_WAVE_RESTART (replies that came whole: 0)"},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer->m_iBattlekey = 0;
+        battle->ISGAMETIMING(false);
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_WAVE_RESTART), c.lost);
+        Script(ZGSProtocol::ZGS_WAVE_RESTART, {answer});
+        layer->RestartMission();
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return battle->ISGAMETIMING() && layer->m_iBattlekey == 4444; }, 900));
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_WAVE_RESTART).size(), sent += 2);
+        ASSERT_FALSE(layer->m_arrLostanswers.empty());
+        EXPECT_EQ(layer->m_arrLostanswers.back(), c.said);
+        EXPECT_TRUE(missionnet::Popups(canvas).empty());
+        EXPECT_EQ(loading->showCount(), 0);
+        EXPECT_EQ(layer->m_iMission, 21);
+        EXPECT_NE(battle->HERO(), nullptr);
+    }
+    EXPECT_EQ(layer->m_arrLostanswers.size(), std::size(cases));
+}
+
+// A client stopped while a continue's answer was on its way: the resume's answer says whether the
+// server took the continue. Taken, the mission flies on with its fleet revived; not, the fleet is
+// still down, and the resume goes back to the lobby.
+TEST_F(csWaveManagerResumeBattle, AContinueAskedBeforeTheClientStoppedGoesAsTheServerTookIt) {
+    data->m_hashMissionCsvs[21] = Mission(21, 5, 5);
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "taken" : "not taken");
+        missionnet::ClearPopups(canvas);
+        nav.calls.clear();
+        layer->m_iBattlekey = 0;
+        layer->m_bResurrected = false;
+        battle->ISGAMETIMING(false);
+        eng::PlayerPrefs::SetInt("77.GAMING.MISSIONINDEX", 21);
+        csResumeSnapshot::AskContinue(1000.0);
+        ZGS_WAVE_RESTART_SUCC_U reply;
+        reply.m_iBattleserial = 4444;
+        reply.m_iRevived = taken ? 1 : 0;
+        Script(ZGSProtocol::ZGS_WAVE_RESTART, {testkit::Reply(ZGSProtocol::ZGS_WAVE_RESTART_SUCC_U, reply)});
+        layer->RestartMission();
+        if (taken) {
+            ASSERT_TRUE(StepUntil(
+                step, [&] { return battle->ISGAMETIMING() && layer->m_iBattlekey == 4444; }, 600));
+            EXPECT_TRUE(layer->m_bResurrected);  // a further fall ends the battle
+            EXPECT_TRUE(missionnet::Popups(canvas).empty());
+            ASSERT_NE(battle->HERO(), nullptr);
+            EXPECT_GT(battle->HERO()->HP(), 0.0);
+        } else {
+            ASSERT_TRUE(StepUntil(
+                step, [&] { return !missionnet::Popups(canvas).empty(); }, 600));
+            EXPECT_EQ(missionnet::Popups(canvas).back(),
+                      csMessagePopup::GetEngmessage(
+                          "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요."));
+            EXPECT_EQ(layer->m_iBattlekey, 0);  // nothing built
+            EXPECT_EQ(eng::PlayerPrefs::GetDouble(csResumeSnapshot::Key("GAMING.HP"), -1.0), 0.0);
+            ASSERT_TRUE(missionnet::PressOK(canvas));
+            EXPECT_EQ(nav.calls, std::vector<std::string>{"BattleEnd"});
+        }
+        EXPECT_FALSE(csResumeSnapshot::ContinueAsked());
+    }
+}
 
 // The start builds the same real escort the resume builds, not only asks for one.
 TEST_F(csWaveManagerResumeBattle, AnEscortMissionStartsWithItsDecoyShip) {

@@ -1,13 +1,11 @@
 // The start of a campaign mission: the request with the fleet team, the reconnect countdown, and
 // the battle built from the mission's rows once the server agreed.
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
@@ -23,7 +21,6 @@
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/net/csNetworkManager.h"
-#include "game/protocol/Opcodes.h"
 #include "game/state/csPrefkeys.h"
 #include "game/state/csResumeSnapshot.h"
 #include "game/state/csUserManager.h"
@@ -195,11 +192,6 @@ csTeamloadout csWaveManager::ForcedTeam(const csTeamloadout& team, const csUserC
     return copy;
 }
 
-int32_t csWaveManager::ReconnectSeconds(int32_t failures) {
-    if (failures <= 1) return 0;
-    return static_cast<int32_t>(std::min<int64_t>(3 * int64_t{failures}, 20));
-}
-
 std::vector<int32_t> csWaveManager::UsedBuffCards(int32_t usebuffcount,
                                                   const std::array<int32_t, 4>& usebuffitem) {
     std::vector<int32_t> list;
@@ -224,129 +216,6 @@ csWaveManager::csMissionevent csWaveManager::FindMissionEvent(const csJsondatas&
 }
 
 // ---- the start task ----
-
-eng::TaskOf<csReplyAnswer> csWaveManager::CoCallBattle(csBattlesender send, int32_t emptyframes,
-                                                       const std::type_info& want) {
-    int32_t failures = 0;
-    csBatchClaim claim;
-    for (;;) {
-        csUserManager* user = csUserManager::INSTANCE.get();
-        csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
-        if (!net) co_return csReplyAnswer{};
-        const eng::Ref<csWexnet> connection = send(*net);
-        if (!connection) {
-            FailedAttempt();
-            m_bSendfailing = true;
-            const int32_t seconds = ReconnectSeconds(++failures);
-            if (seconds == 0) continue;  // the first failure resends at once
-            eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
-            co_await countdown;
-            continue;
-        }
-        m_bSendfailing = false;
-        claim.Sent(*net);
-        const int32_t asked = net->AskedOpcode();
-        do co_await eng::NextFrame();
-        while (net->IsReceiving());
-        claim.Taken();
-        const bool whole = net->IsBatchComplete();
-        if (!whole || !net->GetReplies().empty()) {
-            csReplyAnswer answer = csRequestTask::ReadAnsweredBatch(*net, want);
-            const std::string lost = LostAnswer(answer, asked);
-            if (lost.empty()) {
-                m_iFailedattempts = 0;
-                co_return answer;
-            }
-            // A reply that cannot be read is lost as a dropped connection loses it: say so, and ask
-            // again under the same rule as a send that found no connection.
-            eng::Debug::LogWarning("mission {}: {}; asking again", m_iMission, lost);
-            m_arrLostanswers.push_back(lost);
-            FailedAttempt();
-            const int32_t seconds = ReconnectSeconds(++failures);
-            if (seconds > 0) {
-                m_bSendfailing = true;
-                eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
-                co_await countdown;
-            }
-            continue;
-        }
-        // An empty batch is sent again, silently and without counting.
-        if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
-        for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
-    }
-}
-
-std::string csWaveManager::LostAnswer(const csReplyAnswer& answer, int32_t asked) {
-    const auto name = [](int32_t opcode) {
-        const std::string_view known = proto::OpcodeName(opcode);
-        return known.empty() ? fmt::format("0x{:08X}", static_cast<uint32_t>(opcode)) : std::string(known);
-    };
-    const std::string request = asked != 0 ? name(asked) : std::string("the request");
-    switch (answer.End()) {
-        case csReplyEnd::Success:
-        case csReplyEnd::Refused:
-            return {};
-        case csReplyEnd::GivenUp:
-            return fmt::format(
-                "the connection was lost before the answer to {} (replies that came whole: {})", request,
-                answer.Records().size());
-        case csReplyEnd::Unreadable:
-            break;
-    }
-    // Every reply read and none the answer: it did not come, as if lost on its way.
-    if (answer.Opcode() == 0)
-        return fmt::format("the replies to {} hold no answer ({} replies)", request, answer.Records().size());
-    const bool known = !proto::OpcodeName(answer.Opcode()).empty();
-    return fmt::format(fmt::runtime(known ? "reply {} to {} cannot be read ({} bytes)"
-                                          : "reply {} is no answer to {} ({} bytes)"),
-                       name(answer.Opcode()), request, answer.Size());
-}
-
-namespace {
-
-// The countdown's popup goes with the countdown, however it ends (its task stopped with the screen
-// that waited for it too).
-struct csCountdownPopup {
-    eng::Ref<eng::GameObject> popup;
-    ~csCountdownPopup() {
-        if (eng::GameObject* obj = popup.get()) eng::Destroy(obj);
-    }
-};
-
-}  // namespace
-
-eng::TaskOf<bool> csWaveManager::CoReconnectCountdown(int32_t seconds) {
-    const csCountdownPopup shown{
-        csMessagePopup::ShowPopup(ReconnectText(seconds), csMessagePopup::csAction{})};
-    const eng::Ref<eng::GameObject>& popup = shown.popup;
-    // Without a popup to close, the wait still runs its course: a retry never spins within a frame.
-    const bool closable = static_cast<bool>(popup);
-    for (int32_t i = 0; i < seconds; ++i) {
-        // Frame by frame: OK closes the popup, and the request goes again at once.
-        for (float waited = 0.f; (popup || !closable) && waited < 1.f; waited += eng::Time::deltaTime)
-            co_await eng::NextFrame();
-        if (closable && !popup) break;
-        if (eng::GameObject* obj = popup.get())
-            if (auto* p = obj->GetComponent<csMessagePopup>())
-                if (eng::Text* label = p->m_strMessage.get()) label->SetText(CountdownText(seconds - i - 1));
-    }
-    if (eng::GameObject* obj = popup.get()) {
-        eng::Destroy(obj);
-        co_await eng::NextFrame();
-    }
-    co_return true;
-}
-
-std::string csWaveManager::ReconnectText(int32_t seconds) {
-    return "통신이 원활하지 않습니다.\n" + std::to_string(seconds) +
-           "초 후에 자동으로 재연결을 시도합니다.\n확인을 누르시면 재연결을 바로 시도합니다.";
-}
-
-std::string csWaveManager::CountdownText(int32_t seconds) {
-    const csJsondatas* data = csJsondatas::INSTANCE.get();
-    const std::string& code = data ? data->m_Popupcodes.GetText("csBattlefail1-1") : std::string();
-    return code.empty() ? ReconnectText(seconds) : eng::Format(code, seconds);
-}
 
 std::optional<jsSubWave> csWaveManager::ReadSubwave(const std::string& file) { return ReadSubwavefile(file); }
 

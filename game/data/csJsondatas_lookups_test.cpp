@@ -540,4 +540,32 @@ TEST_F(csJsondatasSampleLookupsTest, TeamPowerOverTheLoadedOperators) {
     EXPECT_FLOAT_EQ(store->GetTeamBasicPower(1, std::nullopt, team, std::nullopt, nullptr, 0), 27.f);
 }
 
+// A skin row names its skin by the item that stands for it, and that item names the operator it
+// dresses: the received-skin popup finds its words and its art through both.
+TEST_F(csJsondatasSampleLookupsTest, EachSkinIsAnItemOfItsOperator) {
+    int skins = 0;
+    for (const auto& [operatorindex, rows] : store->m_hashOperatorSkindatas) {
+        if (!rows) continue;
+        for (const jsSkinResources& skin : *rows) {
+            if (skin.SKININDEX == 0) continue;  // the operator's own look
+            SCOPED_TRACE(skin.SKININDEX);
+            ++skins;
+            const auto item = store->m_hashIteminfo.find(skin.SKININDEX);
+            ASSERT_NE(item, store->m_hashIteminfo.end());
+            ASSERT_TRUE(item->second);
+            EXPECT_EQ(item->second->DATA1, operatorindex);
+        }
+    }
+    EXPECT_GE(skins, 1);
+}
+
+// Below the level cap the rank-up buttons of the operator and spaceship details open the batch
+// level-up: their words say so, and that the rank-up waits for the cap.
+TEST_F(csJsondatasSampleLookupsTest, TheRankupButtonsSayWhatTheyOpen) {
+    const std::string below = store->m_Popupcodes.GetText("csBattleshipinfo1-2");
+    EXPECT_NE(below.find("Level up"), std::string::npos) << below;
+    EXPECT_NE(below.find("level cap"), std::string::npos) << below;
+    EXPECT_EQ(store->m_Popupcodes.GetText("csBattleshipinfo1-3"), "Rank up");
+}
+
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(csJsondatasPipeTest, RankRowsMakeOneOperatorPerRunOfRows) {
     EXPECT_EQ(aria.RANK[1].RANKING, "B");
     // Six cost slots; DATA1 filled and DATA2 empty leaves slot 1 absent.
     EXPECT_EQ(SlotsOf(aria.RANK[0].NEEDITEM), (Slots{Need{1001, 3}, {}, {}, {}, {}, {}}));
-    EXPECT_EQ(SlotsOf(aria.RANK[1].NEEDITEM), (Slots{Need{1001, 6}, Need{1002, 1}, {}, {}, {}, {}}));
+    EXPECT_EQ(SlotsOf(aria.RANK[1].NEEDITEM),
+              (Slots{Need{1001, 6}, Need{1002, 1}, Need{7, 500}, {}, {}, {}}));
     EXPECT_EQ(store->m_hashOperators.at(7)->RANK.size(), 1u);
 }
 

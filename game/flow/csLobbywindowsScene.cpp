@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -149,6 +150,15 @@ void BuildLobbypanel(eng::GameObject* lobby, csMainLobby* lobbyhub) {
     csTreeBuilder start = panel.Node("GameStart");
     if (const auto* bar = eng::Resources::Load<eng::ObjectTemplate>(csMissionstartButton::kTemplatePath))
         lobbyhub->m_objGamestart = eng::Instantiate(bar, start.obj());
+    // The lead's art, which stays when "ISVIEWUI" hides the rest, and the way back to the rest.
+    csTreeBuilder art = panel.Node("Operator");
+    art.Node("Figure").Add<eng::SkeletonGraphic>()->gameObject()->SetActive(false);
+    lobbyhub->m_objOperator = art.obj();
+    eng::GameObject* viewui = panel.Button("btnViewUI", &csMainLobby::OnClickedViewUI)->gameObject();
+    viewui->SetActive(false);
+    lobbyhub->m_btnViewUI = viewui;
+    for (const char* part : {"Header", "Leftmenu", "Rightmenu", "GameStart"})
+        if (eng::GameObject* obj = panel->FindChild(part)) lobbyhub->m_objInterfaces.emplace_back(obj);
 }
 
 void BuildBottommenu(eng::GameObject* lobby, csMainLobby* lobbyhub) {
@@ -169,4 +179,5 @@ void BuildBottommenu(eng::GameObject* lobby, csMainLobby* lobbyhub) {
         if (!kTabwindows[tab]) csLook::SetRole(button->gameObject(), eng::LookRole::Skip);
         lobbyhub->m_btnBottommenus.emplace_back(button->gameObject());
     }
+    lobbyhub->m_objInterfaces.emplace_back(menu.obj());
 }

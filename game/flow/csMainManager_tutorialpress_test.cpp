@@ -201,6 +201,7 @@ TEST_F(csMainManagerTutorialPress, TheTeamScreensViewSwitchAndPreviewStop) {
     eng::GameObject* total = Ui("Totalstatus");
     total->SetActive(false);
     managefleet->m_objTotalstatusview = total;
+    managefleet->m_HeroManager = preview;  // the team screen's own stage, started last
     EXPECT_TRUE(Press(P::FleetChangeView, 1));
     EXPECT_TRUE(total->activeSelf()) << "the hub's team screen shows its total status";
     EXPECT_FALSE(preview->IsRunning()) << "and stops the preview as it does";

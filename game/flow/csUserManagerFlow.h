@@ -161,6 +161,10 @@ public:
     // The first reply of the login batch decides the login: true goes on to load the scenes.
     bool ProcessLogin(const csReplyBatch& batch);
     eng::Task CoLogin();
+    // m_strID becomes the folder's guest id, at once, or once another client starting on the
+    // same data folder has made it (CoTakeGuestId waits for it).
+    void TakeGuestId();
+    eng::Task CoTakeGuestId();
     eng::Task CoKeepAlive();
     eng::Task CoQuit();
 

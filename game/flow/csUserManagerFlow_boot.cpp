@@ -132,8 +132,12 @@ void csUserManagerFlow::Start() {
     // Five touch marks wait under this object for the lobby's touches.
     if (m_TouchObject != nullptr)
         m_TouchPool = std::make_shared<csObjectpool>("Touch", m_TouchObject, gameObject(), 5, true);
+    // The title's entry plays once and stays at its end.
     if (eng::GameObject* canvas = m_uiCanvas.get())
-        if (eng::Animation* ani = canvas->GetComponent<eng::Animation>()) ani->Play("Ani_Title_In");
+        if (eng::Animation* ani = canvas->GetComponent<eng::Animation>()) {
+            ani->wrapMode = eng::WrapMode::Once;
+            ani->Play("Ani_Title_In");
+        }
     StartCoroutine(CoStartLogin(), "CoStartLogin");
     // The age-rating marks: the first holds its picture, neither shows.
     if (eng::Image* mark = m_img19gum1.get())

@@ -21,6 +21,7 @@
 #include "engine/net/Download.h"
 #include "engine/prefs/AppData.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -372,6 +373,23 @@ TEST_F(csUserManagerBootTest, TheTitleRunsAtSixtyWithoutVerticalSyncAndHidesTheA
     EXPECT_EQ(user->m_img19gum1->sprite(), caution.get());
     EXPECT_FALSE(user->m_img19gum1->gameObject()->activeSelf());
     EXPECT_FALSE(user->m_img19gum2->gameObject()->activeSelf());
+}
+
+// The title's entry animation plays once, even a clip made to loop, and stays at its end.
+TEST_F(csUserManagerBootTest, TheTitlesEntryPlaysOnce) {
+    eng::Resources::RegisterText("json/access", List());
+    OpenTitle();
+    ASSERT_TRUE(user->m_uiCanvas);
+    auto* entry = user->m_uiCanvas->AddComponent<eng::Animation>();
+    entry->AddClip({"Ani_Title_In", 0.5f, true, {}});
+    std::vector<std::string> ended;
+    entry->onClipEnd.AddListener([&ended](std::string_view clip) { ended.emplace_back(clip); });
+    stepper.Step(1);
+    EXPECT_EQ(entry->wrapMode, eng::WrapMode::Once);
+    EXPECT_TRUE(entry->IsPlaying("Ani_Title_In"));
+    stepper.Step(120);
+    EXPECT_FALSE(entry->isPlaying());
+    EXPECT_EQ(ended, std::vector<std::string>{"Ani_Title_In"});
 }
 
 TEST_F(csUserManagerBootTest, TheSocialServiceIsSetUpWithTheUserManager) {

@@ -62,13 +62,26 @@ void HideToggle(const eng::Ref<eng::Toggle>& toggle) {
     if (eng::Toggle* t = toggle.get()) t->gameObject()->SetActive(false);
 }
 
-// The guest id kept on the device, made once. A stored value that is no text, or empty, is no id:
-// signing in with it would wait for ever.
-std::string StoredOrNewGuestId() {
-    if (std::string stored = eng::PlayerPrefs::GetString("USERID"); !stored.empty()) return stored;
-    std::string id = eng::Device::NewGuid();
-    eng::PlayerPrefs::SetString("USERID", id);
-    return id;
+// The guest id kept on the device, made once for its data folder. A stored value that is no text,
+// or empty, is no id: signing in with it would wait for ever. Clients started on one fresh folder
+// at the same moment would each make their own and register it, one account left orphaned: the id
+// is made under the folder's lock from the file as it is then, and saved before the lock goes, so
+// the later ones take it. False while another client holds the lock.
+bool StoredOrNewGuestId(std::string& id) {
+    if (std::string stored = eng::PlayerPrefs::GetString("USERID"); !stored.empty()) {
+        id = std::move(stored);
+        return true;
+    }
+    if (!eng::PlayerPrefs::TryLockFolder()) return false;
+    eng::PlayerPrefs::TakeFromFile("USERID");
+    id = eng::PlayerPrefs::GetString("USERID");
+    if (id.empty()) {
+        id = eng::Device::NewGuid();
+        eng::PlayerPrefs::SetString("USERID", id);
+        eng::PlayerPrefs::Save();
+    }
+    eng::PlayerPrefs::UnlockFolder();
+    return true;
 }
 
 }  // namespace
@@ -110,7 +123,7 @@ void csUserManagerFlow::Accountlogin(int32_t accounttype) {
             break;
         }
         case 1:
-            m_strID = StoredOrNewGuestId();
+            TakeGuestId();
             eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
             SetLoginButtons(m_btnLogin, false);
             HideToggle(m_tglRegist);
@@ -147,8 +160,25 @@ void csUserManagerFlow::Guestlogin() {
 void csUserManagerFlow::ConfirmGuestlogin() {
     eng::Device::Analytics().LogEvent("GUESTLOGIN");
     SetLoginButtons(m_btnLogin, false);
-    m_strID = StoredOrNewGuestId();
+    TakeGuestId();
     eng::PlayerPrefs::SetInt("ACCOUNTTYPE", 1);
+}
+
+void csUserManagerFlow::TakeGuestId() {
+    std::string id;
+    if (StoredOrNewGuestId(id)) {
+        m_strID = std::move(id);
+        return;
+    }
+    eng::Debug::Log("guest id: another client on this data folder is making it; waiting for it");
+    StopCoroutine("CoTakeGuestId");
+    StartCoroutine(CoTakeGuestId(), "CoTakeGuestId");
+}
+
+eng::Task csUserManagerFlow::CoTakeGuestId() {
+    std::string id;
+    while (!StoredOrNewGuestId(id)) co_await eng::NextFrame();
+    m_strID = std::move(id);
 }
 
 void csUserManagerFlow::OnGoogleAuthenticate(bool success) {

@@ -1,8 +1,13 @@
 // The title flow: sign-in choices, the start button, the login task against a
 // loopback game server and the handling of the login's first reply.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "BuildSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Toggle.h"
 #include "engine/util/Clock.h"
@@ -28,8 +34,10 @@
 #include "game/ui/csResourceManager.h"
 #include "game/ui/csSceneManager.h"
 #include "testkit/EngineTest.h"
+#include "testkit/Files.h"
 #include "testkit/Frames.h"
 #include "testkit/NetTest.h"
+#include "testkit/TempAppData.h"
 
 namespace {
 
@@ -334,6 +342,46 @@ TEST_F(TitleTest, AStoredGuestIdThatIsNoIdIsMadeAgain) {
         EXPECT_FALSE(um->m_strID.empty());
         EXPECT_EQ(eng::PlayerPrefs::GetString("USERID"), um->m_strID);
     }
+}
+
+// Two clients started on one fresh data folder: the one that finds another making the folder's
+// guest id (its lock held) waits for it and signs in with the id the other stored, so one account
+// is registered, not two.
+TEST_F(TitleTest, AGuestIdAnotherClientOnTheFolderIsMakingIsWaitedForAndTaken) {
+    testkit::TempAppData app;
+    ASSERT_TRUE(app.OpenPrefs());
+    const int other = ::open((app.Path() / "prefs.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    um->Accountlogin(1);
+    stepper.Step(5);
+    EXPECT_TRUE(um->m_strID.empty()) << "made while the other client makes the folder's id";
+    // The other client stores its id, then lets the lock go.
+    eng::prefsfile::Entries entries;
+    entries.emplace("USERID", std::string("guest-of-the-other"));
+    std::string text;
+    eng::prefsfile::Serialize(entries, text);
+    {
+        std::ofstream out(app.Path() / "prefs.dat", std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    ::flock(other, LOCK_UN);
+    ::close(other);
+
+    ASSERT_TRUE(stepper.RunUntil([&] { return !um->m_strID.empty(); }));
+    EXPECT_EQ(um->m_strID, "guest-of-the-other");
+    EXPECT_EQ(eng::PlayerPrefs::GetString("USERID"), "guest-of-the-other");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("ACCOUNTTYPE"), 1);
+    // The first on the folder makes the id and stores it before it lets others read the file.
+    eng::PlayerPrefs::Close();
+    for (const char* file : {"prefs.dat", "prefs.dat.bak"}) std::filesystem::remove(app.Path() / file);
+    ASSERT_TRUE(app.OpenPrefs());
+    um->m_strID.clear();
+    um->Accountlogin(1);
+    ASSERT_FALSE(um->m_strID.empty());
+    EXPECT_NE(um->m_strID, "guest-of-the-other");
+    EXPECT_NE(testkit::ReadAll(app.Path() / "prefs.dat").find(um->m_strID), std::string::npos);
 }
 
 TEST_F(TitleTest, NoAccountYetOffersTheChoice) {

@@ -1,6 +1,7 @@
 #include "game/protocol/Opcodes.h"
 
 #include <span>
+#include <string>
 
 namespace proto {
 
@@ -52,6 +53,18 @@ std::string_view OpcodeName(int32_t opcode) {
     std::span<const std::string_view> names = NamesOf(ServerOf(opcode));
     uint32_t index = static_cast<uint32_t>(opcode) & 0x0FFFFFFFu;
     return index < names.size() ? names[index] : std::string_view{};
+}
+
+int32_t FailureReplyOf(int32_t request) {
+    const std::string_view name = OpcodeName(request);
+    if (name.empty()) return 0;
+    const std::string failure = std::string(name) + "_FAIL_U";
+    const std::span<const std::string_view> names = NamesOf(ServerOf(request));
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == failure)
+            return static_cast<int32_t>((static_cast<uint32_t>(request) & 0xF0000000u) |
+                                        static_cast<uint32_t>(i));
+    return 0;
 }
 
 }  // namespace proto

@@ -83,6 +83,10 @@ inline constexpr int32_t kCHKCount = static_cast<int32_t>(detail::CHKIndex::CHKP
 // The member name of an opcode ("ZGS_LOGIN"), or an empty view when no member has that value.
 std::string_view OpcodeName(int32_t opcode);
 
+// The reply a request's own refusal comes as: the member of the request's server named after it
+// with "_FAIL_U" (ZGS_LOGIN -> ZGS_LOGIN_FAIL_U); 0 when the server has none of that name.
+int32_t FailureReplyOf(int32_t request);
+
 }  // namespace proto
 
 // An opcode received as int32 compares directly with a member.

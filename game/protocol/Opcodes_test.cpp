@@ -139,6 +139,23 @@ TEST(Opcodes, UnknownOpcodesHaveNoName) {
     for (int32_t op : unknown) EXPECT_TRUE(proto::OpcodeName(op).empty()) << std::hex << op;
 }
 
+// A request's own refusal is the member named after it; a request without one has none.
+TEST(Opcodes, ARequestsFailureReplyIsNamedAfterIt) {
+    const struct {
+        int32_t request, failure;
+    } cases[] = {
+        {proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE), proto::Op(ZGSProtocol::ZGS_MISSION_CONTINUE_FAIL_U)},
+        {proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE), proto::Op(ZGSProtocol::ZGS_COMPLETE_WAVE_FAIL_U)},
+        {proto::Op(ZGSProtocol::ZGS_LOGIN), proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U)},
+        {proto::Op(ZGSProtocol::ZGS_PING), 0},
+        {proto::Op(ZGSProtocol::ZGS_LOGIN_FAIL_U), 0},
+        {0x2FFFFFFF, 0},
+        {0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(proto::FailureReplyOf(c.request), c.failure) << std::hex << c.request;
+}
+
 TEST(Opcodes, ReceivedInt32ComparesWithMember) {
     int32_t received = 0x20000001;
     EXPECT_TRUE(received == ZGSProtocol::ZGS_PACKET_END_U);

@@ -36,6 +36,16 @@ public:
         }
     };
 
+    // An answer of one record that came another way than its reply (a purchase whose reply was
+    // lost, found made once the player's state was read again): a success, applied already.
+    template <class T>
+    static csReplyAnswer Of(ZGSProtocol op, T rec) {
+        csReplyAnswer answer;
+        answer.m_eEnd = csReplyEnd::Success;
+        answer.m_arrRecords.push_back({proto::Op(op), &typeid(T), std::make_shared<const T>(std::move(rec))});
+        return answer;
+    }
+
     csReplyEnd End() const { return m_eEnd; }
     // The refusal's result code (0 otherwise).
     int32_t Result() const { return m_iResult; }

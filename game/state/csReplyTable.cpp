@@ -106,7 +106,8 @@ csReplyAnswer csReplyTable::ApplyAnswer(const csReplyBatch& batch, const std::ty
 
 csReplyAnswer csReplyTable::ApplyAnsweredOnly(const csReplyBatch& batch, const std::type_info& want,
                                               csReplyGroup groups) const {
-    const csReplyAnswer look = ReadAnswer(batch, want, groups, false);
+    csReplyAnswer look = ReadAnswer(batch, want, groups, false);
+    if (look.End() == csReplyEnd::Refused) ForeignRefusal(batch, look);
     if (look.End() == csReplyEnd::Success || look.End() == csReplyEnd::Refused)
         return ReadAnswer(batch, want, groups, true);
     if (look.Opcode() != 0)
@@ -118,6 +119,57 @@ csReplyAnswer csReplyTable::ApplyAnsweredOnly(const csReplyBatch& batch, const s
         eng::Debug::LogWarning("request 0x{:08X}: its answer did not come; none of the {} replies applied",
                                Hex(batch.m_iRequest), batch.m_arrReplies.size());
     return look;
+}
+
+void csReplyTable::ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look) const {
+    const int32_t own = proto::FailureReplyOf(batch.m_iRequest);
+    if (own == 0) return;  // a request of no failure reply of its own takes any
+    const csReplyAnswer::Record* foreign = nullptr;
+    for (const csReplyAnswer::Record& r : look.m_arrRecords) {
+        const Entry* entry = Find(batch.m_iRequest, r.opcode);
+        if (entry == nullptr || !entry->refusal) continue;
+        if (r.opcode == own) return;
+        if (foreign == nullptr) foreign = &r;
+    }
+    if (foreign == nullptr) return;
+    // Another request's refusal where this one's answer belongs went astray on its way: it says
+    // nothing of this request, which is read as unanswered.
+    look.m_eEnd = csReplyEnd::Unreadable;
+    look.m_iResult = 0;
+    look.m_iOpcode = foreign->opcode;
+    look.m_uSize = 0;
+    for (const PacketEntry& frame : batch.m_arrReplies)
+        if (frame.m_iOpcode == foreign->opcode) {
+            look.m_uSize = frame.m_arrPayload.size();
+            break;
+        }
+    eng::Debug::LogWarning("request 0x{:08X}: reply 0x{:08X} is another request's refusal",
+                           Hex(batch.m_iRequest), Hex(foreign->opcode));
+}
+
+csReplyAnswer csReplyTable::ApplyAcceptedAnswer(
+    const csReplyBatch& batch, const std::type_info& want, csReplyGroup groups,
+    const std::function<bool(const csReplyAnswer&)>& accept) const {
+    const csReplyAnswer look = ReadAnswer(batch, want, groups, false);
+    if (look.End() != csReplyEnd::Success || !accept || accept(look))
+        return ReadAnswer(batch, want, groups, true);
+    csReplyAnswer refused;
+    refused.m_eEnd = csReplyEnd::Unreadable;
+    for (const csReplyAnswer::Record& r : look.Records()) {
+        if (r.type == nullptr || *r.type != want) continue;
+        refused.m_iOpcode = r.opcode;
+        for (const PacketEntry& frame : batch.m_arrReplies)
+            if (frame.m_iOpcode == r.opcode) {
+                refused.m_uSize = frame.m_arrPayload.size();
+                break;
+            }
+        break;
+    }
+    eng::Debug::LogWarning(
+        "request 0x{:08X}: reply 0x{:08X} of {} bytes does not agree with the request; none "
+        "of the {} replies applied",
+        Hex(batch.m_iRequest), Hex(refused.m_iOpcode), refused.m_uSize, batch.m_arrReplies.size());
+    return refused;
 }
 
 csReplyAnswer csReplyTable::ReadAnswer(const csReplyBatch& batch, const std::type_info& want,

@@ -187,9 +187,16 @@ public:
                               csReplyGroup groups = csReplyGroup::All) const;
     // The same for a request that is asked again whenever its answer is lost (the battle's): a
     // batch that holds neither the answer nor a refusal is read and applies nothing, so that the
-    // answer asked again, which brings the whole batch once more, is applied once.
+    // answer asked again, which brings the whole batch once more, is applied once. Only the
+    // request's own failure reply refuses it: another request's in its place is no answer.
     csReplyAnswer ApplyAnsweredOnly(const csReplyBatch& batch, const std::type_info& want,
                                     csReplyGroup groups = csReplyGroup::All) const;
+    // The same for a request whose answer must agree with what it sent (a saved team comes back
+    // as stored): an answer `accept` refuses is read as unreadable, and nothing of its batch is
+    // applied.
+    csReplyAnswer ApplyAcceptedAnswer(const csReplyBatch& batch, const std::type_info& want,
+                                      csReplyGroup groups,
+                                      const std::function<bool(const csReplyAnswer&)>& accept) const;
     // A batch whose request gave up before it ended: applied all the same, nothing kept.
     void ApplyLate(const csReplyBatch& batch) const;
     // One frame that came without a request waiting for it (a screen reading its own connection):
@@ -233,6 +240,9 @@ private:
                  const Entry** found, bool apply = true) const;
     csReplyAnswer ReadAnswer(const csReplyBatch& batch, const std::type_info& want, csReplyGroup groups,
                              bool apply) const;
+    // A refusal of the look that is another request's failure reply, none the request's own: the
+    // look becomes an answer that cannot be read, naming that reply.
+    void ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look) const;
 
     csUserManager& m_State;
     std::unordered_map<int32_t, Entry> m_Entries;  // by opcode

@@ -16,6 +16,7 @@ const char* const kRewardKeys[] = {"GAMING.REWARD.OPERATOR.COUNT",      "GAMING.
                                    "GAMING.REWARD.OPERATOREQUIP.COUNT", "GAMING.REWARD.SPACESHIPEQUIP.COUNT"};
 
 constexpr std::string_view kBuffcount = "GAMING.BUFFCOUNT";
+constexpr std::string_view kContinue = "GAMING.CONTINUE";  // 1: a continue's answer is awaited
 constexpr std::string_view kBuffindex = "GAMING.BUFFDATA.INDEX";
 constexpr std::string_view kBufftier = "GAMING.BUFFDATA.TIER";
 constexpr std::string_view kBuffdata1 = "GAMING.BUFFDATA.DATA1";
@@ -94,8 +95,23 @@ void Clear() {
     eng::PlayerPrefs::SetInt(Key(kBuffcount), 0);
     eng::PlayerPrefs::SetInt(Key("GAMING.GOLD"), 0);
     eng::PlayerPrefs::SetDouble(Key("GAMING.HP"), 0.0);
+    eng::PlayerPrefs::SetInt(Key(kContinue), 0);
     for (int n = 0; n < 2; ++n)
         for (const char* key : kRewardKeys) eng::PlayerPrefs::SetInt(Key(key, n), 0);
+}
+
+void AskContinue(double hp) {
+    eng::PlayerPrefs::SetDouble(Key("GAMING.HP"), hp);
+    eng::PlayerPrefs::SetInt(Key(kContinue), 1);
+    // On disk before the request goes, not at the frame's end: the client may be stopped first.
+    eng::PlayerPrefs::Save();
+}
+
+bool ContinueAsked() { return eng::PlayerPrefs::GetInt(Key(kContinue), 0) == 1; }
+
+void ContinueAnswered(bool revived) {
+    if (!revived) eng::PlayerPrefs::SetDouble(Key("GAMING.HP"), 0.0);
+    eng::PlayerPrefs::SetInt(Key(kContinue), 0);
 }
 
 bool MigrateLegacy(int32_t userindex) {

@@ -40,6 +40,15 @@ bool MigrateLegacy(int32_t userindex);
 // buckets: nothing is offered for resume afterwards.
 void Clear();
 
+// A continue asked of the server and its answer not yet taken: the snapshot holds the fleet as the
+// continue revives it (`hp`) and says a continue was asked, so that a client stopped meanwhile
+// resumes the mission, which the server may hold revived; the resume learns whether it does.
+void AskContinue(double hp);
+bool ContinueAsked();
+// The continue's answer taken: revived, the fleet's own state stays; otherwise the fleet is down
+// again, as it fell.
+void ContinueAnswered(bool revived);
+
 // The snapshot holds a card count (possibly 0).
 bool HasBuffcards();
 

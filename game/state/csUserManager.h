@@ -352,9 +352,12 @@ public:
     // operator changed is spread into each team that holds it. Nothing changes when the operator
     // is not owned; a piece that is not owned is skipped.
     void ApplyEquipOperatorequipSucc(const ZGS_EQUIP_OPERATOREQUIP_SUCC_U& rec);
-    // SET_SENIOR_OPERATOR_SUCC_U: the lead operator; an owned lead keeps the reply's skin. The
-    // lead's record, or none.
+    // SET_SENIOR_OPERATOR_SUCC_U: the lead operator's number alone, what every sender of the
+    // request takes (the lead picker leaves the skin as it was). The lead's record, or none.
     const ZGS_MYOPERATOR* ApplySetSeniorOperatorSucc(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
+    // The same reply's skin, for the screens that chose one (the operator detail screen, the
+    // library): an owned lead above 0 keeps it. The lead's record, or none.
+    const ZGS_MYOPERATOR* ApplySeniorSkin(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec);
     // OPERATOR_RANKUP_SUCC_U: gold through MYGOLD, each returned stack replaced or added, the
     // returned operator filed under the reply's number and spread into the teams (quest counts
     // are left alone). The filed record, or none for a number below 1.

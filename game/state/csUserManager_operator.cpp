@@ -55,6 +55,12 @@ const ZGS_MYOPERATOR* csUserManager::ApplySetSeniorOperatorSucc(const ZGS_SET_SE
     m_iSenioroperatorindex = rec.m_iSenioroperatorindex;
     if (rec.m_iSenioroperatorindex < 1) return nullptr;
     const auto it = m_hashMyoperators.find(rec.m_iSenioroperatorindex);
+    return it == m_hashMyoperators.end() ? nullptr : &it->second;
+}
+
+const ZGS_MYOPERATOR* csUserManager::ApplySeniorSkin(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec) {
+    if (rec.m_iSenioroperatorindex < 1) return nullptr;
+    const auto it = m_hashMyoperators.find(rec.m_iSenioroperatorindex);
     if (it == m_hashMyoperators.end()) return nullptr;
     it->second.m_iSkin = rec.m_iSkinindex;
     return &it->second;

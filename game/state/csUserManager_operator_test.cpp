@@ -117,7 +117,7 @@ TEST_F(csUserManagerOperatorTest, LevelupFilesTheOperatorShownAndPaysTheWallet) 
     EXPECT_EQ(um->m_lGold, 99);
 }
 
-TEST_F(csUserManagerOperatorTest, LeadReplySetsTheLeadAndItsSkin) {
+TEST_F(csUserManagerOperatorTest, LeadReplySetsTheLeadAndTheSkinOnlyWhenAsked) {
     struct Case {
         const char* name;
         int32_t lead, skin;
@@ -127,10 +127,16 @@ TEST_F(csUserManagerOperatorTest, LeadReplySetsTheLeadAndItsSkin) {
         SCOPED_TRACE(c.name);
         SetUp();
         um->m_iSenioroperatorindex = 1;
+        // The reply itself sets the lead alone (the lead picker leaves the skin).
         const ZGS_MYOPERATOR* lead = um->ApplySetSeniorOperatorSucc({c.lead, c.skin});
         EXPECT_EQ(um->m_iSenioroperatorindex, c.lead);
         EXPECT_EQ(lead != nullptr, c.record);
+        EXPECT_EQ(um->m_hashMyoperators.at(2).m_iSkin, 0);
+        // A screen that chose the skin stores it on an owned lead.
+        lead = um->ApplySeniorSkin({c.lead, c.skin});
+        EXPECT_EQ(lead != nullptr, c.record);
         EXPECT_EQ(um->m_hashMyoperators.at(2).m_iSkin, c.record ? 5 : 0);
+        EXPECT_EQ(um->m_iSenioroperatorindex, c.lead);
     }
 }
 

@@ -38,8 +38,10 @@ struct csPvpResultArgs : eng::Object {
     int32_t streakpoints = 0;
     int32_t streakcoins = 0;
     std::array<float, 3> battlefigures{};  // solo
-    // No mail total: a battle's end reply brings it, and the reply table counts it.
-    std::vector<ZGS_MYITEM> rewards;  // not shown
+    // New mails the battle brought, added to the player's count (above 0 only). The arenas' end
+    // replies carry no such count, so their battles hand 0.
+    int32_t newmailcount = 0;
+    std::vector<ZGS_MYITEM> rewards;  // the items the end reply gave
     // three-on-three: the player's ships 0..2 then the opponent's 0..2, each hits, damage, healing
     std::array<std::array<float, 3>, 6> shipfigures{};
     std::string myname, enemyname;

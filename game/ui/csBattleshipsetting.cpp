@@ -69,7 +69,7 @@ eng::GameObject* csBattleshipsetting::ShowPartsinfoPanel() {
 
 void csBattleshipsetting::ShowTotalstatus(const csTeamloadout& team, bool strikerteam) {
     eng::GameObject* obj = m_TotalStatus.get();
-    const csPreview* preview = csPreview::INSTANCE.get();
+    const csPreview* preview = m_HeroManager.get();
     if (auto* panel = obj != nullptr ? obj->GetComponent<csTeamstatusPanel>() : nullptr)
         panel->ShowEditedteam(team, strikerteam,
                               preview != nullptr ? preview->HeroShortarmor() : std::nullopt);

@@ -15,6 +15,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Text.h"
 #include "game/net/PacketEntry.h"
+#include "game/ui/csPreview.h"
 #include "game/ui/csSpaceshipTeamsetting.h"
 #include "game/ui/csTeamsettingRules.h"
 #include "game/ui/csUnitlist.h"
@@ -240,8 +241,13 @@ public:
     virtual void ReleaseSpaceship(int32_t myindex);
     // The panel written into the team, then its total status and striker buttons drawn.
     void RefreshTeamsetting(int32_t team);
-    // The preview flies the panel's team again. The team screens fly the lobby's one stage
-    // (csPreview::INSTANCE) rather than one of their own: one strip of the screen shows the ship.
+    // The screen's own team preview, made under the screen on first use: opened straight from
+    // the lobby, the screen flies its team whether or not the fleet hub ever showed its stage.
+    eng::Ref<csPreview> m_HeroManager;
+    csPreview* TeamPreview() { return csPreview::Own(m_HeroManager, gameObject()); }
+    // Pauses it, when it was made.
+    void PauseTeampreview();
+    // The preview flies the panel's team again.
     void RestartTeampreview();
     void OnClickedChangeView();
     void OnClickedStrikertype(int32_t type);

@@ -34,10 +34,8 @@ using namespace csTeamsettingRules;
 
 using battleshipsetting::Shown;
 
-using battleshipsetting::PausePreview;
-
-void RestartPreview() {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->RestartPreview();
+void RestartPreview(csBattleshipsetting& screen) {
+    if (csPreview* preview = screen.TeamPreview()) preview->RestartPreview();
 }
 
 using tables::RowOf;
@@ -139,7 +137,7 @@ void csBattleshipsetting::OnClickedIcon(eng::GameObject* obj) {
     if (m_objPickedicon || m_objChosenicon) return;
     csIcon* icon = obj != nullptr ? obj->GetComponent<csIcon>() : nullptr;
     if (icon == nullptr) return;
-    PausePreview();
+    PauseTeampreview();
     csLobbyHub* hub = csLobbyHub::CURRENT;
     const csTeamsetting* panel = m_Teamsetting.get();
     if (hub != nullptr) {
@@ -192,7 +190,7 @@ void AfterTeamSelect(csBattleshipsetting& screen) {
     if (view != nullptr && view->activeSelf())
         screen.OnClickedChangeView();
     else
-        RestartPreview();
+        RestartPreview(screen);
 }
 
 void ShowBackdrop(csBattleshipsetting& screen) {
@@ -315,7 +313,7 @@ void csBattleshipsetting::ReleaseSpaceship(int32_t /*myindex*/) {
     csTeamsetting* panel = m_Teamsetting.get();
     if (panel != nullptr && panel->m_Battleshipicon.get() == q) {
         ClearSkin(panel);
-        PausePreview();
+        PauseTeampreview();
     } else {
         RestartTeampreview();
     }
@@ -388,7 +386,7 @@ void csBattleshipsetting::OnClickedTeamicon(eng::Object* obj) {
             if (eng::GameObject* backdrop = m_objBlackback.get()) backdrop->SetActive(true);
             m_tfPickedparent = icon->transform()->parent();
             m_bFromteam = true;
-            PausePreview();
+            PauseTeampreview();
         }
         m_objPickedicon = icon;
         return;
@@ -556,7 +554,7 @@ void csBattleshipsetting::CancelOperatorTeamselect() {
     if (view != nullptr && view->activeSelf())
         OnClickedChangeView();
     else
-        RestartPreview();
+        RestartPreview(*this);
 }
 
 void csBattleshipsetting::RefreshTeamsetting(int32_t team) {
@@ -569,8 +567,12 @@ void csBattleshipsetting::RefreshTeamsetting(int32_t team) {
     panel->RefreshTeamsetting(um->m_Myteams[static_cast<size_t>(team)].m_iStrikerids[0]);
 }
 
+void csBattleshipsetting::PauseTeampreview() {
+    if (csPreview* preview = m_HeroManager.get()) preview->PausePreview();
+}
+
 void csBattleshipsetting::RestartTeampreview() {
-    csPreview* preview = csPreview::INSTANCE.get();
+    csPreview* preview = TeamPreview();
     const csTeamsetting* panel = m_Teamsetting.get();
     if (preview == nullptr || panel == nullptr) return;
     // The team the panel shows, not the one stored: a restart in the middle of an edit flies the edit.
@@ -618,14 +620,14 @@ void csBattleshipsetting::OnClickedChangeView() {
         if (eng::Transform* c = sw->transform()->Find("Operatorinfo")) c->gameObject()->SetActive(total);
     }
     if (total)
-        PausePreview();
+        PauseTeampreview();
     else
         RestartTeampreview();
 }
 
 void csBattleshipsetting::OnClickedStrikertype(int32_t /*type*/) {
     // only TEAM 2 and TEAM 3 have the buttons: the team flies as a striker
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(-1.f, true);
+    if (csPreview* preview = TeamPreview()) preview->StartPreview(-1.f, true);
 }
 
 void csBattleshipsetting::SetAllTeamsettings() {
@@ -651,7 +653,7 @@ void csBattleshipsetting::Start() {
 }
 
 void csBattleshipsetting::OnHide() {
-    PausePreview();
+    PauseTeampreview();
     csUnitlist::OnHide();
 }
 

@@ -318,6 +318,7 @@ TEST_F(csBattleshipsettingEditTest, TheTotalStatusViewPausesThePreviewAndTheTeam
     screen->m_objTotalstatusview = total;
     screen->m_objChangeview = sw;
     auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreview>();
+    screen->m_HeroManager = preview;
     preview->StartPreview(-1.f);
     ASSERT_TRUE(preview->IsRunning());
 
@@ -444,7 +445,7 @@ TEST_F(csBattleshipsettingEditTest, TheTotalStatusTakesTheArmourOfThePreviewsHer
     auto* stage = obj->AddComponent<FakeStage>();
     csPreview* preview = obj->AddComponent<csPreview>();
     preview->SetStage(stage, stage);
-    csPreview::INSTANCE = preview;  // started by the screen
+    screen->m_HeroManager = preview;  // the screen's own
     screen->ReloadTotalinfo();
     EXPECT_FALSE(status->heroShortarmor.has_value());  // no hero flying
     stage->shortarmor = 0.25f;
@@ -487,6 +488,7 @@ TEST_F(csBattleshipsettingEditTest, AfterEveryEditThePreviewFliesTheTeamThePanel
     Team(0, 5, {11, 12, 0, 0}, {});
     Show(0);
     testkit::PreviewStage* stage = testkit::PreviewStage::Make();
+    screen->m_HeroManager = stage->preview;  // the screen's own
     stage->preview->StartPreview(-1.f);
     ExpectFlight(*stage, Flies(1, 5, {11, 12, 0, 0}));
 
@@ -550,7 +552,8 @@ TEST_F(csBattleshipsettingEditTest, StrikerTeamsFlyAsStrikersAndASwitchUnderTheT
     Show(0);
     panel->m_bIsBattleteamsettingview = true;  // the team screen's panel tells it of its buttons
     testkit::PreviewStage* stage = testkit::PreviewStage::Make();
-    stage->preview->StartPreview(-1.f);  // as the list build does
+    screen->m_HeroManager = stage->preview;  // the screen's own
+    stage->preview->StartPreview(-1.f);      // as the list build does
 
     // the panel's team tab: TEAM 2 flies beside TEAM 1 as a striker
     panel->OnClickedTeamselect(1);

@@ -231,7 +231,7 @@ void csBattleshipsetting::PressSort(int32_t key) {
 }
 
 void csBattleshipsetting::OnClickedPowerinfo() {
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    PauseTeampreview();
     eng::GameObject* obj = PlaceUnder(m_pfTeampowerinfo.get(), gameObject());
     if (obj == nullptr) return;
     if (eng::RectTransform* rt = obj->rectTransform())
@@ -565,8 +565,7 @@ eng::Task csBattleshipsetting::CoLoadUnitlists(bool isstartmissioninfo, bool isr
     const csJsondatas* db = csJsondatas::INSTANCE.get();
     if (um == nullptr) co_return;
     if (!isreloadparts) {
-        if (csPreview* preview = csPreview::INSTANCE.get(); preview != nullptr && PreviewsFleetteam())
-            preview->StartPreview(-1.f);
+        if (csPreview* preview = PreviewsFleetteam() ? TeamPreview() : nullptr) preview->StartPreview(-1.f);
         co_await eng::NextFrame();
     }
     if (csTeamsetting* panel = m_Teamsetting.get()) panel->gameObject()->SetActive(true);

@@ -28,8 +28,6 @@ void SetTeamindex(csUserManager& um, int32_t team) {
     eng::PlayerPrefs::SetInt(std::to_string(um.m_iUserindex) + ".MYTEAMINDEX", team);
 }
 
-using battleshipsetting::PausePreview;
-
 }  // namespace
 
 void csBattleshipsetting::SnapshotMyteams() {
@@ -74,7 +72,7 @@ void csBattleshipsetting::OnClickedTeamselectStart(int32_t team) {
 void csBattleshipsetting::OnClickedTeamselectEnd(int32_t team) {
     // The ship is built first (TEAM 2 and TEAM 3 as strikers): the figures take its armour. Under the
     // total-status view it does not fly.
-    csPreview* preview = csPreview::INSTANCE.get();
+    csPreview* preview = TeamPreview();
     if (preview != nullptr) preview->StartPreview(-1.f, team > 0);
     ReloadTotalinfo();
     if (const eng::GameObject* view = m_objTotalstatusview.get();
@@ -106,7 +104,7 @@ void csBattleshipsetting::OnClickExit() {
     m_bInitialized = false;
     if (eng::GameObject* panel = m_objOperatorinfopanel.get()) eng::Destroy(panel);
     m_objOperatorinfopanel = nullptr;
-    PausePreview();
+    PauseTeampreview();
     StartCoroutine(CoSaveMyteams(), "CoSaveMyteams");
 }
 
@@ -123,12 +121,19 @@ eng::Task csBattleshipsetting::CoSaveMyteams() {
         co_return;
     }
     // A failed save is told (generic text): in silence the player would tap exit on a screen that
-    // just stays. The edits stay; the next exit compares and sends again.
+    // just stays. The edits stay; the next exit compares and sends again. A reply that names other
+    // teams than those sent (a garbled one) is no answer: taken, it would leave TEAM 1 without its
+    // battleship and the screen without a way out.
     eng::TaskOf<csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_MYTEAMS_SUCC_U>(
         [changed](csNetworkManager& n) {
             return n.SendChangeMyteams(changed.Count(), changed.indexes, changed.rows);
         },
-        {.leadFrame = true});
+        {.leadFrame = true, .accept = [changed](const csReplyAnswer& answer) {
+             const auto* saved = answer.First<ZGS_CHANGE_MYTEAMS_SUCC_U>();
+             return saved != nullptr &&
+                    csTeamsettingRules::SavedAsSent(changed.indexes, changed.rows, saved->m_iTeamindex,
+                                                    saved->m_arrDatas);
+         }});
     const csOutcome<ZGS_CHANGE_MYTEAMS_SUCC_U> outcome = co_await call;
     if (outcome.ok())
         if (csBattleshipsetting* s = self.get()) s->ProcessChangeMyteams(outcome.value());

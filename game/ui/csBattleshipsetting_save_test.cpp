@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/protocol/zgsTeam.h"
 #include "game/ui/csBattleshipsetting.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/FakeServer.h"
 #include "testkit/Frames.h"
 #include "testkit/ScreenTest.h"
 
@@ -75,9 +80,8 @@ TEST_F(csBattleshipsettingSaveTest, ChangedTeamsGoInOneRequestAndTheReplyRebuild
     um->m_Myteams[2].m_iPartsids[1] = 40;
     um->m_Myteams[0].m_strSkinrank = std::u16string(1, u'B');  // a skin alone makes TEAM 1 differ
     um->m_iNewquestcount = {5, 5, 5, 5};
-    ZGS_MYTEAM stored = Row(0, 0);
-    stored.m_iParts[1] = 41;
-    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {Success({2, 0}, {stored, Row(9, 9)}, {0, 3, 0, 1})});
+    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS,
+           {Success({0, 2}, {um->m_Myteams[0].Team(), um->m_Myteams[2].Team()}, {0, 3, 0, 1})});
     screen->OnClickExit();
     EXPECT_TRUE(screen->ISSAVINGTEAM());
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS));
@@ -90,8 +94,9 @@ TEST_F(csBattleshipsettingSaveTest, ChangedTeamsGoInOneRequestAndTheReplyRebuild
     EXPECT_EQ(sent.m_arrDatas[0].m_strSkinrank, u"B");
     EXPECT_EQ(sent.m_arrDatas[1].m_iParts[1], 40);
 
-    EXPECT_EQ(um->m_Myteams[2].m_iPartsids[1], 41);  // the reply's first team
-    EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);   // its second row is not applied
+    EXPECT_EQ(um->m_Myteams[0].m_strSkinrank, u"B");
+    EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);
+    EXPECT_EQ(um->m_Myteams[2].m_iPartsids[1], 40);
     EXPECT_EQ(um->m_iNewquestcount, (std::array<int32_t, 4>{5, 3, 5, 1}));
     EXPECT_EQ(hub->quests, 1);
 }
@@ -117,15 +122,61 @@ TEST_F(csBattleshipsettingSaveTest, AFailedSaveIsToldAndTheNextExitSendsAgain) {
     EXPECT_EQ(SentTeams(1).m_iTeamindex, (std::vector<uint8_t>{1}));
 }
 
-TEST_F(csBattleshipsettingSaveTest, AReplyTeamOutsideTheThreeChangesNoTeam) {
-    um->m_Myteams[1].m_iSpaceshipid = 6;
-    Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {Success({3}, {Row(0, 0)}, {})});
-    screen->OnClickExit();
-    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS));
-    ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
-    EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);
-    EXPECT_EQ(um->m_Myteams[1].m_iSpaceshipid, 6);
-    EXPECT_EQ(um->m_Myteams[2].m_iSpaceshipid, 0);
+// A save's answer that is lost or cannot be read, in every way a reply is damaged on its way, and
+// a reply that does not match the teams sent (a garbled one: another team, a team without the
+// battleship sent, a team outside the three): nothing of it is taken, TEAM 1 keeps its battleship
+// and the edits, the failure is told, and the next exit saves and leaves.
+TEST_F(csBattleshipsettingSaveTest, ADamagedOrGarbledAnswerKeepsTheTeamsAndTheScreenCanBeLeft) {
+    struct Case {
+        std::string name;
+        std::function<testkit::FakeServer::Batch(const ZGS_MYTEAM& sent)> batch;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages)
+        cases.push_back({testkit::DamageName(how), [this, how](const ZGS_MYTEAM& sent) {
+                             return testkit::DamagedBatch({Success({0}, {sent}, {})}, 0, how);
+                         }});
+    const auto garbled = [this](std::vector<uint8_t> teams, ZGS_MYTEAM row) {
+        return [this, teams, row](const ZGS_MYTEAM&) {
+            testkit::FakeServer::Batch b;
+            b.frames = {Success(teams, {row}, {})};
+            return b;
+        };
+    };
+    cases.push_back({"garbled: TEAM 1 without its battleship", garbled({0}, Row(0, 0))});
+    cases.push_back({"garbled: another team", garbled({1}, Row(5, 7))});
+    cases.push_back({"garbled: a team outside the three", garbled({3}, Row(0, 0))});
+    size_t sends = 0;
+    int32_t edit = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!obj.get()) {
+            obj = eng::GameObject::Create("Battleshipsetting");
+            screen = obj->AddComponent<csBattleshipsetting>();
+            screen->SnapshotMyteams();
+        }
+        ClearPopups();
+        um->m_Myteams[0].m_iPartsids[0] = ++edit;
+        const ZGS_MYTEAM sent = um->m_Myteams[0].Team();
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_CHANGE_MYTEAMS), c.batch(sent));
+        screen->OnClickExit();
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS, ++sends));
+        ASSERT_FALSE(Closed());
+        EXPECT_FALSE(screen->ISSAVINGTEAM());
+        EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);
+        EXPECT_EQ(um->m_Myteams[0].m_iOperatorids[0], 7);
+        EXPECT_EQ(um->m_Myteams[0].m_iPartsids[0], edit);
+        EXPECT_EQ(um->m_Myteams[1].m_iSpaceshipid, 0);
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
+
+        Script(ZGSProtocol::ZGS_CHANGE_MYTEAMS, {Success({0}, {sent}, {})});
+        screen->OnClickExit();
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_MYTEAMS, ++sends));
+        ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+        EXPECT_EQ(um->m_Myteams[0].m_iSpaceshipid, 5);
+        EXPECT_EQ(um->m_Myteams[0].m_iPartsids[0], edit);
+    }
 }
 
 TEST_F(csBattleshipsettingSaveTest, ExitRefusalsKeepTheScreenOpen) {

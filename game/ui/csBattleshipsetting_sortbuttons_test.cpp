@@ -200,6 +200,7 @@ TEST_F(csBattleshipsettingButtonsTest, ShownAgainTheListsCatchUpAndThePreviewFli
     grey->transform()->SetParent(Container(0), false);
     screen->m_lstUniticons[0].push_back(grey);
     auto* preview = eng::GameObject::Create("Preview")->AddComponent<csPreview>();
+    screen->m_HeroManager = preview;  // the screen's own
     preview->StartPreview(-1.f);
     screen->m_bInitialized = true;
     obj->SetActive(false);

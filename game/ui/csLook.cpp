@@ -208,9 +208,10 @@ bool BareFigure(const eng::Text& t) {
         space != std::string::npos && shown.size() - space <= 4 &&
         unitWord(std::string_view(shown).substr(space + 1), false))
         shown.resize(space);
-    // A unit or an ending written close ("120PT", "4000pt", "3th", its markup aside) likewise.
+    // A unit or an ending written close ("120PT", "4000pt", "3th", "40LEVEL", its markup aside)
+    // likewise.
     std::size_t letters = 0;
-    while (letters < shown.size() && letters < 3 &&
+    while (letters < shown.size() && letters < 5 &&
            std::isalpha(static_cast<unsigned char>(shown[shown.size() - 1 - letters])))
         ++letters;
     if (letters > 0 && letters < shown.size() &&
@@ -239,9 +240,26 @@ bool SaysNothing(std::string_view n) {
     return n.empty();
 }
 
+// A spaceship's icon of a kind not owned writes its price where an owned one's level stands: the
+// price, in the money its shown mark says.
+eng::LookWords PriceOfShip(const eng::GameObject& label) {
+    const eng::GameObject* holder = label.parent();
+    const auto* ship = holder != nullptr ? Get<csSpaceshipicon>(*holder) : nullptr;
+    if (ship == nullptr || ship->m_Myspaceshipdata.m_iUniqindex != 0 ||
+        (ship->m_strLevel[0].get() != Get<eng::Text>(label) &&
+         ship->m_strLevel[1].get() != Get<eng::Text>(label)))
+        return {};
+    const eng::GameObject* crystal = ship->m_objCrystal.get();
+    const eng::GameObject* gold = ship->m_objGold.get();
+    if (crystal != nullptr && crystal->activeSelf()) return {"Price (crystal)", eng::LookSource::Captions};
+    if (gold != nullptr && gold->activeSelf()) return {"Price (gold)", eng::LookSource::Captions};
+    return {"Price", eng::LookSource::Captions};
+}
+
 eng::LookWords FigureWords(const eng::GameObject& label) {
     const eng::Text* t = Get<eng::Text>(label);
     if (!t || !BareFigure(*t)) return {};
+    if (const eng::LookWords price = PriceOfShip(label); !price.text.empty()) return price;
     // A figure whose shown mark says its unit (a price's money or crystal mark, a bare node in place
     // of its art): the mark's words.
     for (int i = 0; i < label.childCount(); ++i) {
@@ -288,6 +306,27 @@ bool SecondCopy(const eng::GameObject& g) {
     return ft && first->activeSelf() && ft->text() == t->text();
 }
 
+// A control's chosen face (its "Selected", its "On") that only repeats the control's own labels, each
+// beside the label of its name with the same words: the art draws it over the control, so it
+// says nothing more and takes no room.
+bool FaceOfCopies(const eng::GameObject& g) {
+    const eng::GameObject* control = g.parent();
+    if (control == nullptr || !IsFaceName(g.name()) || g.childCount() == 0) return false;
+    bool copies = false;
+    for (int i = 0; i < g.childCount(); ++i) {
+        const eng::GameObject* c = g.GetChild(i);
+        if (!c->activeSelf()) continue;
+        const eng::Text* t = Get<eng::Text>(*c);
+        if (t == nullptr || c->childCount() > 0) return false;
+        if (t->text().empty()) continue;
+        const eng::GameObject* first = control->FindChild(c->name());
+        const eng::Text* ft = first != nullptr && first != &g ? Get<eng::Text>(*first) : nullptr;
+        if (ft == nullptr || !first->activeSelf() || ft->text() != t->text()) return false;
+        copies = true;
+    }
+    return copies;
+}
+
 // A switch (a button with its "On" and "Off" faces) says its state after what it sets.
 eng::LookWords WithState(const eng::GameObject& g, eng::LookWords w) {
     const eng::GameObject* on = g.FindChild("On");
@@ -322,7 +361,7 @@ eng::LookWords WithValue(const eng::GameObject& g, eng::LookWords w) {
 
 eng::LookRole RoleOf(const eng::GameObject& g) {
     const std::string_view name = g.name();
-    if (SecondCopy(g)) return eng::LookRole::Skip;
+    if (SecondCopy(g) || FaceOfCopies(g)) return eng::LookRole::Skip;
     if (HasComponent<csUIView>(g) || HasComponent<csLoadingManager>(g))
         return Has(name, "popup") ? eng::LookRole::Popup : eng::LookRole::Screen;
     // Templates and localised templates named as popups or views (the plain-component ones too).

@@ -13,7 +13,7 @@
 namespace {
 
 struct Row {
-    const char* key;    // the object's name, or "Parent/Name", "Grandparent/Parent/Name"
+    const char* key;    // the object's name, or "Parent/Name", up to four names of its path
     const char* words;  // what a person reads there
 };
 
@@ -57,6 +57,8 @@ constexpr Row kRows[] = {
     {"btnLibrary", "Library"},
     {"btnMosung", "Home world"},
     {"btnInvasion", "Planet invasion"},
+    {"Lobby/Operator/Figure", "Lead operator"},
+    {"Lobby/btnViewUI", "Show the lobby's menus"},
     {"btnWorldmap", "World map"},
     {"btnFleet", "Fleet"},
     {"btnMothership", "Mothership"},
@@ -81,7 +83,7 @@ constexpr Row kRows[] = {
     {"StrikerRankupView", "Striker rank up"},
     {"StrikerAwakenView", "Striker awakening"},
     {"StartMoiwarinfo", "Moi war briefing"},
-    {"StartDecoyinfo", "Decoy battle briefing"},
+    {"StartDecoyinfo", "Defence battle briefing"},
     {"Spaceshiplist", "Spaceships"},
     {"Spaceshiplibcard", "Spaceship"},
     {"Spaceshipequipinfo", "Spaceship equipment"},
@@ -247,6 +249,7 @@ constexpr Row kRows[] = {
     {"Sortlevel", "By level"},
     {"Sorttier", "By grade"},
     {"Partslist/Sorttier", "By tier"},  // a part's icon and detail call the figure its tier
+    {"PartsView/Content/Levelsup", "Tier up: choose the materials"},  // it opens the tier-up, no level
     {"Partsdroplist/Sorttier", "By tier"},
     {"Sortelemental", "By element"},
     {"Sortstar", "By stars"},
@@ -293,7 +296,7 @@ constexpr Row kRows[] = {
     {"Startbatch", "Place the decoys"},
     {"Fuellevel", "Place at a level paid in fuel"},
     {"Catalogue", "All decoys"},
-    {"Startinfo", "Before the defence"},
+    {"Startinfo", "Defence battle briefing"},
     {"Withdrawdecoy", "Withdraw the decoy"},
     {"Battlestart", "Start the battle"},
     {"Giveup", "Give up"},
@@ -400,11 +403,23 @@ constexpr Row kRows[] = {
     {"Levellimit", "Level limit"},
     {"LeftLevellimit", "Level limit now"},
     {"RightLevellimit", "Level limit after"},
+    // A batch level-up shows the levels themselves where a rank-up shows their limits.
+    {"OperatorLeveluppopup/Content/LeftLevellimit", "Level now"},
+    {"OperatorLeveluppopup/Content/RightLevellimit", "Level after"},
+    {"OperatorLeveluppopup/Content/Levelup", "Level up as shown"},
+    {"BattleshipLevelupView/Content/Confirm", "Level up as shown"},
+    // A rank-up's level row: the level now and the level cap the rank-up needs ("3 LEVEL").
+    {"Itemlist/LEVEL/Now", "Level now"},
+    {"Itemlist/LEVEL/Level", "Level now"},
+    {"Itemlist/LEVEL/Max", "Level cap"},
+    {"Needlevel", "Level needed"},
     // The arena's screens
     {"Pvpenemyitem/Score", "Arena points"},
     {"Arenasoloview/Refresh", "New opponents"},
     {"Arenasoloview/Resetcount", "Refreshes left"},
     {"Rankitem/Number", "Rank"},
+    {"Arena3on3view/Rankitem/Number", "Your rank"},  // the player's own row, under the ranking
+    {"Arena3on3view/Rankitem/Score", "Your points"},
     {"Arenasoloview/Shop", "Arena store"},
     {"Arena3on3view/Shop", "Arena store"},
     {"Arena3on3view/Score", "League points"},
@@ -432,12 +447,17 @@ constexpr Row kRows[] = {
     {"StrikerRankupView/Result", "Rank-up result"},
     {"Healingtag/Healingcount", "Operators in the healing room"},
     {"Healingtag/Healstart", "Start healing"},
-    {"Piececount", "Pieces owned / needed"},
+    {"Piececount", "Essence owned / needed to awaken"},
+    {"Operatorinfo/Exptext", "Essence for the next awakening"},
+    {"Operatorinfo/Exp", "Essence for the next awakening"},
+    // The experience-item screen writes the experience where the panel writes the essence.
+    {"ExpplusView/Content/Operatorinfo/Exptext", "Experience"},
+    {"ExpplusView/Content/Operatorinfo/Exp", "Experience"},
     {"Gameicon/tagname", "Needed"},
     {"Essenceicon/tagname", "Essence owned"},
     {"tagname", "Needed"},
     {"Operatorcount", "Operators shown / owned"},
-    {"Strikercount", "Strikers chosen / owned"},
+    {"Strikercount", "Strikers chosen / listed"},
     {"Strikerlist/Strikercount", "Strikers placed / owned"},
     {"Repeatboost/Trycount", "Boosts to try"},
     {"Trycount", "Tries"},
@@ -536,10 +556,11 @@ constexpr Row kRows[] = {
     {"Mailitem/List", "Open"},
     {"Mailitem/Recv", "Receive"},
     {"Mailcontentview/Recv", "Receive the goods"},
+    {"Mailcontentview/Del", "Delete this mail"},
     {"Recvall", "Claim all"},
     {"Delall", "Delete the read mails"},
     {"Total", "Mails"},
-    {"Maillistview/Mailcount", "Mails"},
+    {"Maillistview/Mailcount", "Mails to claim / all"},
     {"Questview", "Quests"},
     {"Questview/Leftmenus/Tab1", "Quest type 1"},
     {"Questview/Leftmenus/Tab2", "Quest type 2"},
@@ -673,10 +694,16 @@ constexpr Row kRows[] = {
     {"Publicchip", "Shared chips"},
     {"FleetenergyView", "Fleet energy"},
     {"Excute", "Use"},
+    // A plus uses one unit at once (and asks first); the use button takes the chosen counts.
+    {"Useitemchip0/Plus", "Use one now"},
+    {"Useitemchip1/Plus", "Use one now"},
+    {"Useitemchip0/Minus", "Choose one less"},
+    {"Useitemchip1/Minus", "Choose one less"},
+    {"FleetenergyView/Content/Excute", "Use the chosen"},
     {"Mosungview", "Home world"},
     {"Mosungtile/Element", "Element"},
     {"redback/Withdraw", "Withdraw"},
-    {"redback/Battle", "Defend"},
+    {"redback/Battle", "Start the defence battle"},
     {"Breakicon", "Unlock"},
     {"Breakconfirm", "Unlock this tile?"},
     {"Breakconfirm/OK", "Unlock for the price"},
@@ -784,9 +811,9 @@ constexpr Row kRows[] = {
     {"Battleclear/Kill", "Kills"},
     {"Battleclear/Gold", "Gold"},
     {"Battleclear/Score", "Score"},
+    {"Battleclear/Exp", "Experience won"},
     {"Battleclear/OK", "OK"},
-    {"Battleclear/Retry", "Play again (after a moi war: the debris war)"},
-    {"Rewardad/Adver", "Double the rewards with an advert"},
+    {"Rewardad/Adver", "Watch an advert: the rewards x2, x3 or x4, as a roulette picks"},
     {"Invasionclear", "Invasion result"},
     {"Invasionclear/Time", "Time"},
     {"Invasionclear/Kill", "Kills"},
@@ -1005,7 +1032,7 @@ std::string_view CaptionLookup(const CaptionTable& table, const std::string_view
     return {};
 }
 
-constexpr int kDepth = 3;  // names in the longest key
+constexpr int kDepth = 4;  // names in the longest key
 
 }  // namespace
 

@@ -37,9 +37,21 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
         {{"Anything", "Exit"}, false, "Back"},
         {{"Partslist(Clone)", "Sorttier"}, false, "By tier"},  // as the parts' icons name the figure
         {{"Operatorlist(Clone)", "Sorttier"}, false, "By grade"},
+        {{"PartsView(Clone)", "Content", "Levelsup"}, false, "Tier up: choose the materials"},  // no level
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, true, "empty"},
         {{"Extrastore(Clone)", "Storelist", "Slot5"}, false, ""},
         {{"Nowhere", "Unnamed7"}, false, ""},
+        // The player's own row under a ranking says it is the player's.
+        {{"Arena3on3view", "Rankitem", "Number"}, false, "Your rank"},
+        {{"Arena3on3view", "Ranks", "Rankitem(Clone)", "Number"}, false, "Rank"},
+        // Four names tell the experience screen's panel from the detail screen's.
+        {{"ExpplusView(Clone)", "Content", "Operatorinfo(Clone)", "Exptext"}, false, "Experience"},
+        {{"OperatorSetting(Clone)", "Content", "Infowindow", "Operatorinfo", "Exptext"},
+         false,
+         "Essence for the next awakening"},
+        // A placed decoy's buttons: its defence battle and that battle's briefing.
+        {{"Decoybatch", "redback", "Battle"}, false, "Start the defence battle"},
+        {{"Decoybatch", "redback", "Startinfo"}, false, "Defence battle briefing"},
     };
     for (const Case& c : cases) {
         eng::GameObject* g = Path(c.path);

@@ -88,6 +88,24 @@ TEST_F(csLookTest, ALabelsSecondCopyWithTheSameWordsIsLeftOut) {
     EXPECT_EQ(csLook::RoleOf(*face->gameObject()), eng::LookRole::Auto);
 }
 
+// A chosen tab's face repeats the tab's caption beside it: the caption is read once and the face
+// takes no room (the neighbours stay where they were); a face that says more is shown.
+TEST_F(csLookTest, AChosenFaceThatRepeatsItsControlsCaptionIsLeftOut) {
+    eng::GameObject* tab = eng::GameObject::CreateUI("Leftmenu3", nullptr);
+    eng::GameObject::CreateUI("title", tab)->AddComponent<eng::Text>()->SetText("Packages");
+    eng::GameObject* face = eng::GameObject::CreateUI("Selected", tab);
+    eng::Text* copy = eng::GameObject::CreateUI("title", face)->AddComponent<eng::Text>();
+    copy->SetText("Packages");
+    EXPECT_EQ(csLook::RoleOf(*face), eng::LookRole::Skip);
+    copy->SetText("");  // the mark before a tab is chosen: nothing of its own
+    EXPECT_NE(csLook::RoleOf(*face), eng::LookRole::Skip);
+    copy->SetText("Chosen");
+    EXPECT_EQ(csLook::RoleOf(*face), eng::LookRole::Auto);
+    copy->SetText("Packages");
+    eng::GameObject::CreateUI("Badge", face)->AddComponent<eng::Image>();  // something else in the face
+    EXPECT_EQ(csLook::RoleOf(*face), eng::LookRole::Auto);
+}
+
 }  // namespace
 
 namespace {
@@ -216,6 +234,43 @@ TEST_F(csLookWordsTest, AUnitsIconSaysItsUnitFromTheTables) {
     EXPECT_FALSE(drawn(*ownedIcon->m_imgOperator->gameObject()));
 }
 
+// A spaceship's icon of a kind not owned shows its price where an owned one's level stands: the
+// figure is called a price, in the money its mark shows, in either layout.
+TEST_F(csLookWordsTest, AShipNotOwnedShowsItsPriceNotALevel) {
+    auto kind = std::make_shared<jsSpaceship>(*db->m_hashSpaceships[3]);
+    kind->PRICE = 10000;
+    struct Case {
+        const char* what;
+        int32_t money;
+        bool library;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"in the list's layout, for crystals", 1, true, "Price (crystal)"},
+        {"in the list's layout, for gold", 0, true, "Price (gold)"},
+        {"in the item layout", 0, false, "Price (gold)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kind->MONEYTYPE = c.money;
+        auto* icon = Icon<csSpaceshipicon>(iconpaths::kSpaceshipicon);
+        icon->InitIcon(parent, kind, c.library);
+        eng::Look::Flush();
+        const eng::Text* shown = c.library ? icon->m_strLevel[1].get() : icon->m_strLevel[0].get();
+        EXPECT_EQ(shown->text(), "10,000");
+        EXPECT_EQ(eng::Look::WordsOf(*shown->gameObject()).text, c.words);
+    }
+    ZGS_MYSPACESHIP ship;
+    ship.m_iUniqindex = 70;
+    ship.m_iSpaceshipindex = 3;
+    SetRank(ship.m_strRank, u"C");
+    ship.m_iLevel = 4;
+    auto* owned = Icon<csSpaceshipicon>(iconpaths::kSpaceshipicon);
+    owned->InitIcon(parent, ship, kind, false, 0, u"", true);
+    eng::Look::Flush();
+    EXPECT_EQ(eng::Look::WordsOf(*owned->m_strLevel[0]->gameObject()).text, "");  // "Lv." says it
+}
+
 // A picture the tables name (an item's icon, a part's tier mark, a ship's name art) says what it is of; a
 // number on a screen says what it is of from the stand-in captions; one nothing says is told as the object's
 // name.
@@ -263,6 +318,16 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     };
     eng::GameObject* inGold = price("Item0", false);
     eng::GameObject* inCrystal = price("Item1", true);
+    // A rank-up's level row, its unit written close in capitals: the level now, the cap it needs.
+    eng::GameObject* levels = eng::GameObject::CreateUI("LEVEL", eng::GameObject::CreateUI("Itemlist", view));
+    auto level = [&](eng::GameObject* at, const char* name, const char* text) {
+        eng::Text* t = eng::GameObject::CreateUI(name, at)->AddComponent<eng::Text>();
+        t->SetText(text);
+        return t->gameObject();
+    };
+    eng::GameObject* now = level(levels, "Now", "<size=40>2</size>LEVEL");
+    eng::GameObject* cap = level(levels, "Max", "<size=40>10</size>LEVEL");
+    eng::GameObject* needed = level(view, "Needlevel", "<size=40>3</size>LEVEL");
     eng::Look::Flush();
 
     struct Case {
@@ -287,6 +352,9 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {last->gameObject(), "Last score", eng::LookSource::Captions},
         {inGold, "Price (gold)", eng::LookSource::Captions},
         {inCrystal, "Price (crystal)", eng::LookSource::Captions},
+        {now, "Level now", eng::LookSource::Captions},
+        {cap, "Level cap", eng::LookSource::Captions},
+        {needed, "Level needed", eng::LookSource::Captions},
         {words, "", eng::LookSource::None},  // a label with words needs no name before it
     };
     for (const Case& c : cases) {

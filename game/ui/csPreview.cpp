@@ -1,6 +1,8 @@
 #include "game/ui/csPreview.h"
 
+#include "engine/core/GameObject.h"
 #include "game/state/csTeamloadout.h"
+#include "game/ui/csNavigator.h"
 
 void csPreview::OnDestroy() {
     if (INSTANCE.get() == this) INSTANCE = nullptr;
@@ -15,6 +17,15 @@ void csPreview::RestartCovered(bool& paused) {
     const bool restart = paused;
     paused = false;
     if (csPreview* preview = INSTANCE.get(); restart && preview != nullptr) preview->RestartPreview();
+}
+
+csPreview* csPreview::Own(eng::Ref<csPreview>& slot, eng::GameObject* place) {
+    if (csPreview* own = slot.get()) return own;
+    if (place == nullptr) return nullptr;
+    csPreview* made = csNavigator::CURRENT != nullptr ? csNavigator::CURRENT->CreatePreview(place) : nullptr;
+    if (made == nullptr) made = eng::GameObject::Create("Preview", place)->AddComponent<csPreview>();
+    slot = made;
+    return made;
 }
 
 void csPreview::SetStage(csPreviewStage* stage, eng::Component* owner) {

@@ -12,6 +12,9 @@
 #include "engine/core/Ref.h"
 #include "game/protocol/zgsOwned.h"
 
+namespace eng {
+class GameObject;
+}
 class csTeamloadout;
 // What the battle's preview stage does for the screens.
 class csPreviewStage {
@@ -45,6 +48,10 @@ public:
     // opens, keeping the answer; when it closes restart it only if that pause stopped a ship.
     static bool PauseCovered();
     static void RestartCovered(bool& paused);
+    // A screen's own preview, made under `place` on first use (a screen made before the scene's
+    // controller, the hub's team screen, gets it once the player opens it): the battle's stage
+    // where the navigator gives one, else a preview that keeps its running flag only.
+    static csPreview* Own(eng::Ref<csPreview>& slot, eng::GameObject* place);
 
     // Made is not started: a preview becomes INSTANCE when it starts, not when it wakes.
     void OnDestroy() override;

@@ -100,7 +100,8 @@ csReplyAnswer csRequestTask::ReadAnsweredBatch(csNetworkManager& net, const std:
 }
 
 csReplyAnswer csRequestTask::TakeAndRead(csNetworkManager& net, const std::type_info& want,
-                                         csReplyGroup groups, bool answeredOnly) {
+                                         csReplyGroup groups, bool answeredOnly,
+                                         const std::function<bool(const csReplyAnswer&)>& accept) {
     const csReplyBatch batch = net.TakeBatch();
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) {
@@ -108,6 +109,7 @@ csReplyAnswer csRequestTask::TakeAndRead(csNetworkManager& net, const std::type_
                              static_cast<uint32_t>(batch.m_iRequest));
         return {};
     }
+    if (accept) return um->Replies().ApplyAcceptedAnswer(batch, want, groups, accept);
     return answeredOnly ? um->Replies().ApplyAnsweredOnly(batch, want, groups)
                         : um->Replies().ApplyAnswer(batch, want, groups);
 }
@@ -123,7 +125,7 @@ eng::TaskOf<csReplyAnswer> csRequestTask::Ask(Sender send, const std::type_info&
     csReplyAnswer answer;
     if (net) {
         claim.Taken();
-        answer = ReadBatch(*net, want, options.groups);
+        answer = TakeAndRead(*net, want, options.groups, false, options.accept);
     }
     overlay.Release();
     ShowEnd(answer, options);

@@ -110,6 +110,9 @@ public:
         // The kinds applied (all by default): a request whose reply means something else elsewhere
         // (a re-login while linking an account) applies only its own group.
         csReplyGroup groups = static_cast<csReplyGroup>(~0u);
+        // For an answer that must agree with what was sent (a team saved): an answer this refuses
+        // is unreadable, and nothing of its batch is applied.
+        std::function<bool(const csReplyAnswer&)> accept{};
     };
 
     // The typed call: the outcome of a request that waits for a record of T.
@@ -169,5 +172,6 @@ private:
     // The popups the options ask for on an answer that is not a success.
     static void ShowEnd(const csReplyAnswer& answer, const CallOptions& options);
     static csReplyAnswer TakeAndRead(csNetworkManager& net, const std::type_info& want, csReplyGroup groups,
-                                     bool answeredOnly);
+                                     bool answeredOnly,
+                                     const std::function<bool(const csReplyAnswer&)>& accept = {});
 };

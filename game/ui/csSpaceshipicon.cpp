@@ -223,8 +223,11 @@ eng::GameObject* csSpaceshipicon::Build(eng::GameObject* parent) {
     icon->m_objTeamset = root.Node("Teamset").As(eng::LookRole::Badge);
     icon->m_objTeamset->SetActive(false);
     csTreeBuilder price = root.Node("Price");
+    // The money marks show only with a price, one of them.
     icon->m_objGold = price.Node("Gold");
+    icon->m_objGold->SetActive(false);
     icon->m_objCrystal = price.Node("Crystal");
+    icon->m_objCrystal->SetActive(false);
     icon->m_imgAlimicon = root.Image("Alim");
     root.At(icon->m_imgAlimicon.get()).As(eng::LookRole::Badge);
     for (int k = 0; k < 4; ++k) icon->m_objTeamsets[k] = root.Node("Teamset" + std::to_string(k + 1));

@@ -159,6 +159,16 @@ csChangedTeams ChangedTeams(const std::array<csTeamloadout, 3>& teams,
     return changed;
 }
 
+bool SavedAsSent(std::span<const uint8_t> sentnumbers, std::span<const ZGS_MYTEAM> sentrows,
+                 std::span<const uint8_t> numbers, std::span<const ZGS_MYTEAM> rows) {
+    if (numbers.size() != sentnumbers.size() || rows.size() != sentrows.size() ||
+        rows.size() != numbers.size())
+        return false;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (numbers[i] != sentnumbers[i] || TeamDiffers(rows[i], sentrows[i])) return false;
+    return true;
+}
+
 const char* ExitRefusal(const csTeamloadout& team1) {
     if (team1.m_iSpaceshipid == 0) return kNoBattleshipText;
     if (team1.m_iOperatorids[0] == 0) return kNoOperatorText;

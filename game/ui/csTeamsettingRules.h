@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +76,11 @@ struct csChangedTeams {
 };
 csChangedTeams ChangedTeams(const std::array<csTeamloadout, 3>& teams,
                             const std::array<ZGS_MYTEAM, 3>& before);
+
+// A save's reply agrees with what was sent: the same team numbers in the same order, each row as
+// sent (TeamDiffers). Any other reply (a garbled one) is no answer to the save.
+bool SavedAsSent(std::span<const uint8_t> sentnumbers, std::span<const ZGS_MYTEAM> sentrows,
+                 std::span<const uint8_t> numbers, std::span<const ZGS_MYTEAM> rows);
 
 // Why TEAM 1 cannot leave the screen (no battleship first, then no weapon-slot operator), or
 // none when it can.

@@ -51,6 +51,7 @@ std::vector<PacketEntry> LoginBatch(const Player& p) {
         account.m_arrHealslots.push_back(
             {bed.m_iHealindex, bed.m_iHealoperator, bed.m_lStarttime, bed.m_iUnlock});
     account.m_iHealslotcount = static_cast<int32_t>(account.m_arrHealslots.size());
+    if (p.Faulty("login-attended-today")) account.m_iAttendancedate = TodayDigits();
     out.push_back(Reply(Z::ZGS_LOGIN_SUCC_U, account));
 
     ZGS_GET_MYMISSION_STARS_SUCC_U stars;

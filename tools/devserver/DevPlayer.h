@@ -30,9 +30,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/util/Clock.h"
+#include "game/net/PacketEntry.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsAbyss.h"
 #include "game/protocol/zgsDecoy.h"
@@ -115,7 +118,47 @@ struct Coupon {
     ZGS_MYITEM item;  // what it gives
 };
 
+// Faults the server makes when told to (--fault): answers that go wrong in a way the client's
+// journey must notice, each with what it does. A test runs the journey with them and expects a
+// failure line for each.
+struct Fault {
+    const char* name;
+    const char* what;
+};
+inline constexpr Fault kFaults[] = {
+    {"quest-gives-nothing", "a quest claim marks the quest claimed and gives none of its reward"},
+    {"quests-all-give-nothing", "the claim of a kind's all marks its quests claimed and gives nothing"},
+    {"eventquest-mails-nothing", "an event quest's claim marks it done and mails no reward"},
+    {"paidmission-gives-nothing", "a paid mission's reward is marked taken and gives nothing"},
+    {"attendance-mails-nothing", "a cumulative attendance reward is marked received and mails nothing"},
+    {"leftovers-give-nothing", "the home world's left-over rewards are cleared without being given"},
+    {"login-attended-today", "the login tells the client its last attendance was today, whatever it was"},
+    {"operator-levelup-free", "an operator's level-up is given and its price not taken"},
+    {"spaceship-levelup-free", "a spaceship's level-up is given and its price not taken"},
+    {"operator-rankup-free-gold", "an operator's rank-up takes its materials and not its gold"},
+    {"decoy-placed-elsewhere",
+     "a decoy is kept on the next area, its placement's reply naming the one asked for"},
+    {"decoy-withdrawal-kept", "a decoy's withdrawal is answered and the decoy kept"},
+    {"decoy-try-uncounted", "a decoy's defence battle counts no try"},
+    {"lobbyset-other-operator", "a lobby arrangement is kept with another operator in its first slot"},
+    {"invasion-other-planet",
+     "a free planet taken is answered, the server counting the next one the player's"},
+    {"invasion-war-gold-kept", "a won invasion war takes the planet and keeps the gold its reply names"},
+    {"arena-result-flipped", "an arena battle's end records the other outcome than its reply names"},
+    {"reroll-kept-otherwise", "a part's re-roll keeps its options another step on than its reply names"},
+    {"continue-takes-two",
+     "a lost mission's continue takes two continue items, its reply naming the count after one"},
+    {"sweep-gives-no-gold", "a sweep's runs give their items and none of their gold"},
+    {"mails-all-take-one", "the claim of every mail takes the first one not taken and answers as for all"},
+    {"advert-pays-once",
+     "a clear's advert reward pays its offer once, its reply naming it times the multiple"},
+};
+
 struct Player {
+    // The faults told (kFaults' names).
+    std::set<std::string, std::less<>> faults;
+    bool Faulty(std::string_view fault) const { return faults.find(fault) != faults.end(); }
+
     // The development tables the client has (DevTables.h): what a level, a rank or an awakening
     // costs comes from them, as a game server takes it from its own copy. None: every such
     // request is refused.
@@ -190,6 +233,12 @@ struct Player {
     std::vector<NetHealingslot> healingroom;
 
     std::array<std::vector<ZGS_MYMARKETPLANETITEM>, 4> market;  // package, monthly, money, skin
+    // Purchases of the market types the state does not list (rank offers, mission passes), by
+    // type and item: what the purchase check counts for them.
+    std::map<std::pair<int32_t, int32_t>, int32_t> marketcounts;
+    // The answer each store purchase token was delivered with: a token presented again gets it
+    // again and is not delivered twice.
+    std::map<std::u16string, PacketEntry> storetokens;
     // Market rows the app store reports paid whose goods never reached the player: a restore
     // request delivers them, once.
     struct Paid {

@@ -5,8 +5,10 @@
 // The answers run on the game server's thread under its lock, one at a time, so the player needs
 // no lock of its own as long as only the game server's answers touch it.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,6 +64,44 @@ PacketEntry Refuse(ZGSProtocol op, int32_t code) {
     return Reply(op, f);
 }
 
+// How the game server meets what a client asks again.
+struct GameRules {
+    // A battle's completion asked again (the same mission, waves and battle key) is refused, as a
+    // game server may refuse it; else it gets its first answer again. Paid once either way.
+    bool refuseRepeatedCompletions = false;
+};
+
+// The code a completion asked again is refused with, when the rules refuse it.
+inline constexpr int32_t kRepeatedCompletion = 4;
+
+// Answers every request of `op` as On does, and pays each once by its key (`keyOf(request)`, the
+// battle key of the battle it ends, or what names a claim): asked again with the key of one that
+// was answered (its answer lost on the way) it gets that first answer again and changes nothing,
+// or the refusal (kRepeatedCompletion) when the rules refuse a completion asked again. A refused
+// one (its answer holds the failure `failop`) paid nothing and is not kept: asked again, it is
+// answered anew.
+template <class Req, class Fail, class KeyOf, class F>
+void OnPaidOnce(testkit::FakeServer& server, ZGSProtocol op, ZGSProtocol failop, PlayerRef player,
+                const GameRules& rules, KeyOf keyOf, F answer) {
+    using Key = decltype(keyOf(std::declval<const Req&>()));
+    auto paid = std::make_shared<std::map<Key, Frames>>();
+    On<Req>(server, op, player, [paid, failop, rules, keyOf, answer](Player& p, const Req& r, Frames& out) {
+        const Key key = keyOf(r);
+        if (const auto it = paid->find(key); it != paid->end()) {
+            if (rules.refuseRepeatedCompletions)
+                out.push_back(Refuse<Fail>(failop, kRepeatedCompletion));
+            else
+                out = it->second;
+            return;
+        }
+        answer(p, r, out);
+        const bool refused = std::any_of(out.begin(), out.end(), [failop](const PacketEntry& e) {
+            return e.m_iOpcode == proto::Op(failop);
+        });
+        if (!refused) paid->emplace(key, out);
+    });
+}
+
 // The game server's sessions: the session values it handed out. A request presents the value of
 // the last batch end it was sent; a login let in opens a session, and each batch end answering a
 // request of one hands out the next value.
@@ -74,13 +114,6 @@ struct SessionBook {
 };
 using Sessions = std::shared_ptr<SessionBook>;
 
-// How the game server meets what a client asks again.
-struct GameRules {
-    // A battle's completion asked again (the same mission, waves and battle key) is refused, as a
-    // game server may refuse it; else it gets its first answer again. Paid once either way.
-    bool refuseRepeatedCompletions = false;
-};
-
 // The login batch and the account's own requests (registration, profile, settings, notices); a
 // login let in opens its connection's session.
 void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResult, bool loginUndecodable,
@@ -91,18 +124,21 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
 void RefuseWithoutSession(testkit::FakeServer& game, Sessions sessions, std::FILE* log);
 // Missions: start, wave completion and continue from the mission fixture, with the player's
 // gold, experience, items and progress following them; sweeps, paid missions, fleet energy,
-// exploration and moi war. Each start has a battle key of its own; a completion or a continue
-// asked again is paid once.
+// exploration, moi war and debris war. Each start has a battle key of its own; a completion or a
+// continue asked again is paid once, and so are a sweep and a paid mission's reward.
 void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::MissionReplies& missions,
                    const GameRules& rules = {});
 void ServeMail(testkit::FakeServer& game, PlayerRef player);
 void ServeQuests(testkit::FakeServer& game, PlayerRef player);
-void ServeArena(testkit::FakeServer& game, PlayerRef player);
-void ServeHomeworld(testkit::FakeServer& game, PlayerRef player);
+// The arenas and the abyss; each battle's end is paid once by its battle key.
+void ServeArena(testkit::FakeServer& game, PlayerRef player, const GameRules& rules = {});
+// The home world; a decoy battle's report is paid once by its battle key.
+void ServeHomeworld(testkit::FakeServer& game, PlayerRef player, const GameRules& rules = {});
 void ServeStores(testkit::FakeServer& game, PlayerRef player);
 void ServeCollection(testkit::FakeServer& game, PlayerRef player);
 void ServeEquipment(testkit::FakeServer& game, PlayerRef player);
-void ServeInvasion(testkit::FakeServer& game, PlayerRef player);
+// The planet invasion; a war's result is paid once by its battle serial.
+void ServeInvasion(testkit::FakeServer& game, PlayerRef player, const GameRules& rules = {});
 // Moves the server's clock on by `seconds` (decimal, 1 to a year), so that a cool time passes
 // without waiting for it; false with why (the clock unchanged) for anything else.
 bool MoveClockForward(Player& player, std::string_view seconds, std::string& why);

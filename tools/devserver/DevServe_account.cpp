@@ -328,7 +328,7 @@ void ServeAccount(testkit::FakeServer& game, PlayerRef player, int32_t loginResu
                 return;
             }
             flag = 1;
-            if (static_cast<size_t>(k) < p.attendancerewards.size())
+            if (static_cast<size_t>(k) < p.attendancerewards.size() && !p.Faulty("attendance-mails-nothing"))
                 p.SendMail(u"Attendance reward", {p.attendancerewards[static_cast<size_t>(k)]});
             out.push_back(Reply(Z::ZGS_RECV_CUMULATTENDANCE_SUCC_U, ZGS_RECV_CUMULATTENDANCE_SUCC_U{k}));
         });
@@ -412,12 +412,12 @@ Sessions ServeGame(testkit::FakeServer& game, PlayerRef player, const testkit::M
     ServeMissions(game, player, missions, rules);
     ServeMail(game, player);
     ServeQuests(game, player);
-    ServeArena(game, player);
-    ServeHomeworld(game, player);
+    ServeArena(game, player, rules);
+    ServeHomeworld(game, player, rules);
     ServeStores(game, player);
     ServeCollection(game, player);
     ServeEquipment(game, player);
-    ServeInvasion(game, player);
+    ServeInvasion(game, player, rules);
     ServeUnanswered(game, log);
     return sessions;
 }

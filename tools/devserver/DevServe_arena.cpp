@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsAbyss.h"
@@ -63,10 +64,12 @@ int32_t RankAmong(std::vector<RankingRowBlock>& rows, int32_t me, const std::u16
                   int32_t score) {
     auto mine =
         std::find_if(rows.begin(), rows.end(), [me](const RankingRowBlock& r) { return r.USERINDEX == me; });
-    if (mine == rows.end())
+    if (mine == rows.end()) {
         rows.push_back({0, me, nickname, score});
-    else
+    } else {
         mine->SCORE = score;
+        mine->NICKNAME = nickname;  // the name now, after a rename too
+    }
     for (RankingRowBlock& r : rows)
         r.RANK =
             1 + static_cast<int32_t>(std::count_if(
@@ -120,7 +123,7 @@ void RankAbyss(Player& p) {
 
 }  // namespace
 
-void ServeArena(testkit::FakeServer& game, PlayerRef player) {
+void ServeArena(testkit::FakeServer& game, PlayerRef player, const GameRules& rules) {
     On<ZGS_GET_PVPINFOS>(game, Z::ZGS_GET_PVPINFOS, player,
                          [](Player& p, const ZGS_GET_PVPINFOS&, Frames& out) {
                              p.RechargeTickets();
@@ -214,34 +217,39 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             }
             out.push_back({proto::Op(Z::ZGS_GET_PVPUSERTEAM_END_U), {}});
         });
-    On<ZGS_PVPSOLO_END>(game, Z::ZGS_PVPSOLO_END, player,
-                        [battlekey](Player& p, const ZGS_PVPSOLO_END& r, Frames& out) {
-                            PvpEnemyBlock* e = FindEnemy(p, r.ENEMYUSERINDEX);
-                            if (r.BATTLEKEY != *battlekey || e == nullptr) {
-                                out.push_back(Refuse<ZGS_PVPSOLO_END_FAIL_U>(Z::ZGS_PVPSOLO_END_FAIL_U, 1));
-                                return;
-                            }
-                            p.RechargeTickets();
-                            const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
-                            e->BATTLERESULT = won ? 1 : 2;
-                            ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
-                            const int32_t points = won ? kWinPoints : kLossPoints;
-                            info.PVP1ON1SCORE = std::max(0, info.PVP1ON1SCORE + points);
-                            info.PVP1ON1STREAK = Streak(info.PVP1ON1STREAK, won);
-                            ZGS_PVPSOLO_END_SUCC_U s;
-                            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
-                            s.ISWIN = won ? 1 : 0;
-                            CopyTickets(p.pvpenemies, s);
-                            s.GAMEDATA = r.GAMEDATA;
-                            s.PVP1ON1STREAK = info.PVP1ON1STREAK;
-                            s.POINTS = {points, 0};
-                            s.NEWSCORE = info.PVP1ON1SCORE;
-                            if (won && p.arenacoin > 0) {
-                                p.AddItem(p.arenacoin, 10);
-                                s.COINREWARDS[0] = {p.arenacoin, 10};
-                            }
-                            out.push_back(Reply(Z::ZGS_PVPSOLO_END_SUCC_U, s));
-                        });
+    // A battle's end is paid once by its battle key (asked again, its first answer again).
+    OnPaidOnce<ZGS_PVPSOLO_END, ZGS_PVPSOLO_END_FAIL_U>(
+        game, Z::ZGS_PVPSOLO_END, Z::ZGS_PVPSOLO_END_FAIL_U, player, rules,
+        [](const ZGS_PVPSOLO_END& r) { return r.BATTLEKEY; },
+        [battlekey](Player& p, const ZGS_PVPSOLO_END& r, Frames& out) {
+            PvpEnemyBlock* e = FindEnemy(p, r.ENEMYUSERINDEX);
+            if (r.BATTLEKEY != *battlekey || e == nullptr) {
+                out.push_back(Refuse<ZGS_PVPSOLO_END_FAIL_U>(Z::ZGS_PVPSOLO_END_FAIL_U, 1));
+                return;
+            }
+            p.RechargeTickets();
+            // The fault records the other outcome than the reply's.
+            const bool outcome = r.MYHP > 0 && r.ENEMYHP <= 0;
+            const bool won = p.Faulty("arena-result-flipped") ? !outcome : outcome;
+            e->BATTLERESULT = won ? 1 : 2;
+            ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
+            const int32_t points = won ? kWinPoints : kLossPoints;
+            info.PVP1ON1SCORE = std::max(0, info.PVP1ON1SCORE + points);
+            info.PVP1ON1STREAK = Streak(info.PVP1ON1STREAK, won);
+            ZGS_PVPSOLO_END_SUCC_U s;
+            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
+            s.ISWIN = outcome ? 1 : 0;
+            CopyTickets(p.pvpenemies, s);
+            s.GAMEDATA = r.GAMEDATA;
+            s.PVP1ON1STREAK = info.PVP1ON1STREAK;
+            s.POINTS = {points, 0};
+            s.NEWSCORE = info.PVP1ON1SCORE;
+            if (won && p.arenacoin > 0) {
+                p.AddItem(p.arenacoin, 10);
+                s.COINREWARDS[0] = {p.arenacoin, 10};
+            }
+            out.push_back(Reply(Z::ZGS_PVPSOLO_END_SUCC_U, s));
+        });
 
     // The 3-on-3 arena: the fixture's first opponent is the match.
     On<ZGS_PVP3ON3_START>(
@@ -277,37 +285,40 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             s.BATTLEKEY = ++*battlekey;
             out.push_back(Reply(Z::ZGS_PVP3ON3_START_SUCC_U, s));
         });
-    On<ZGS_PVP3ON3_END>(game, Z::ZGS_PVP3ON3_END, player,
-                        [battlekey](Player& p, const ZGS_PVP3ON3_END& r, Frames& out) {
-                            if (r.BATTLEKEY != *battlekey) {
-                                out.push_back(Refuse<ZGS_PVP3ON3_END_FAIL_U>(Z::ZGS_PVP3ON3_END_FAIL_U, 1));
-                                return;
-                            }
-                            p.RechargeTickets();
-                            const bool won = r.MYHP > 0 && r.ENEMYHP <= 0;
-                            ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
-                            const int32_t points = won ? kWinPoints : kLossPoints;
-                            info.PVP3ON3SCORE = std::max(0, info.PVP3ON3SCORE + points);
-                            info.PVP3ON3STREAK = Streak(info.PVP3ON3STREAK, won);
-                            ++(won ? info.PVP3ON3WIN : info.PVP3ON3LOSE);
-                            ZGS_PVP3ON3_END_SUCC_U s;
-                            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
-                            s.ISWIN = won ? 1 : 0;
-                            CopyTickets(p.pvpenemies, s);
-                            s.GAMEDATA1 = r.GAMEDATA1;
-                            s.GAMEDATA2 = r.GAMEDATA2;
-                            s.GAMEDATA3 = r.GAMEDATA3;
-                            s.PVP3ON3STREAK = info.PVP3ON3STREAK;
-                            s.POINTS = {points, 0};
-                            s.NEWSCORE = info.PVP3ON3SCORE;
-                            if (won && p.arenacoin > 0) {
-                                p.AddItem(p.arenacoin, 15);
-                                s.COINREWARDS[0] = {p.arenacoin, 15};
-                            }
-                            s.PVP3ON3VALUE = info.PVP3ON3VALUE;
-                            s.DEGRADECOUNT = -1;
-                            out.push_back(Reply(Z::ZGS_PVP3ON3_END_SUCC_U, s));
-                        });
+    OnPaidOnce<ZGS_PVP3ON3_END, ZGS_PVP3ON3_END_FAIL_U>(
+        game, Z::ZGS_PVP3ON3_END, Z::ZGS_PVP3ON3_END_FAIL_U, player, rules,
+        [](const ZGS_PVP3ON3_END& r) { return r.BATTLEKEY; },
+        [battlekey](Player& p, const ZGS_PVP3ON3_END& r, Frames& out) {
+            if (r.BATTLEKEY != *battlekey) {
+                out.push_back(Refuse<ZGS_PVP3ON3_END_FAIL_U>(Z::ZGS_PVP3ON3_END_FAIL_U, 1));
+                return;
+            }
+            p.RechargeTickets();
+            const bool outcome = r.MYHP > 0 && r.ENEMYHP <= 0;
+            const bool won = p.Faulty("arena-result-flipped") ? !outcome : outcome;
+            ZGS_GET_PVPINFOS_SUCC_U& info = p.pvpinfos;
+            const int32_t points = won ? kWinPoints : kLossPoints;
+            info.PVP3ON3SCORE = std::max(0, info.PVP3ON3SCORE + points);
+            info.PVP3ON3STREAK = Streak(info.PVP3ON3STREAK, won);
+            ++(won ? info.PVP3ON3WIN : info.PVP3ON3LOSE);
+            ZGS_PVP3ON3_END_SUCC_U s;
+            s.ENEMYUSERINDEX = r.ENEMYUSERINDEX;
+            s.ISWIN = outcome ? 1 : 0;
+            CopyTickets(p.pvpenemies, s);
+            s.GAMEDATA1 = r.GAMEDATA1;
+            s.GAMEDATA2 = r.GAMEDATA2;
+            s.GAMEDATA3 = r.GAMEDATA3;
+            s.PVP3ON3STREAK = info.PVP3ON3STREAK;
+            s.POINTS = {points, 0};
+            s.NEWSCORE = info.PVP3ON3SCORE;
+            if (won && p.arenacoin > 0) {
+                p.AddItem(p.arenacoin, 15);
+                s.COINREWARDS[0] = {p.arenacoin, 15};
+            }
+            s.PVP3ON3VALUE = info.PVP3ON3VALUE;
+            s.DEGRADECOUNT = -1;
+            out.push_back(Reply(Z::ZGS_PVP3ON3_END_SUCC_U, s));
+        });
 
     // The arena store: arena coins for goods, up to each row's limit.
     On<ZGS_GET_PVPSTOREITEMS>(game, Z::ZGS_GET_PVPSTOREITEMS, player,
@@ -338,7 +349,7 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
         });
 
     // The abyss: a ticket a run; the report keeps the best score, and a new best ranks the player
-    // anew.
+    // anew; it is paid once by the run's battle key and the wave it reached.
     On<ZGS_GET_ABYSSDATA>(game, Z::ZGS_GET_ABYSSDATA, player,
                           [](Player& p, const ZGS_GET_ABYSSDATA&, Frames& out) {
                               p.abyss.TICKET[0] = {kAbyssTicket, p.ItemCount(kAbyssTicket)};
@@ -369,8 +380,12 @@ void ServeArena(testkit::FakeServer& game, PlayerRef player) {
             }
             out.push_back({proto::Op(Z::ZGS_ABYSSWAVE_START_SUCC_U), {}});
         });
-    On<ZGS_COMPLETE_ABYSSWAVE>(
-        game, Z::ZGS_COMPLETE_ABYSSWAVE, player,
+    OnPaidOnce<ZGS_COMPLETE_ABYSSWAVE, ZGS_COMPLETE_ABYSSWAVE_FAIL_U>(
+        game, Z::ZGS_COMPLETE_ABYSSWAVE, Z::ZGS_COMPLETE_ABYSSWAVE_FAIL_U, player, rules,
+        // As a mission's completion: the same run and the wave it reached.
+        [](const ZGS_COMPLETE_ABYSSWAVE& r) {
+            return std::tuple{r.BATTLEKEY, r.WAVE, r.ISWAVECOMPLETE};
+        },
         [battlekey](Player& p, const ZGS_COMPLETE_ABYSSWAVE& r, Frames& out) {
             if (r.BATTLEKEY != *battlekey) {
                 out.push_back(Refuse<ZGS_COMPLETE_ABYSSWAVE_FAIL_U>(Z::ZGS_COMPLETE_ABYSSWAVE_FAIL_U, 1));

@@ -124,7 +124,7 @@ void ServeOperators(testkit::FakeServer& game, PlayerRef player) {
                 while (to < rank->MAXLEVEL && p.Affords(LevelPrice(op->m_iLevel, to + 1, unit, tier))) ++to;
             const std::vector<ZGS_MYITEM> price = LevelPrice(op->m_iLevel, to, unit, tier);
             ZGS_OPERATOR_LEVELUP_SUCC_U s;
-            if (!p.Pay(price, &s.m_arrItems)) {
+            if (!(p.Faulty("operator-levelup-free") ? p.Affords(price) : p.Pay(price, &s.m_arrItems))) {
                 out.push_back(Refuse<F>(Z::ZGS_OPERATOR_LEVELUP_FAIL_U, Missing(p, price)));
                 return;
             }
@@ -157,7 +157,10 @@ void ServeOperators(testkit::FakeServer& game, PlayerRef player) {
                 out.push_back(Refuse<F>(Z::ZGS_OPERATOR_RANKUP_FAIL_U, 1));
                 return;
             }
-            const std::vector<ZGS_MYITEM> price = Price(*row->NEEDITEM);
+            // The fault keeps the gold and takes the materials.
+            std::vector<ZGS_MYITEM> price = Price(*row->NEEDITEM);
+            if (p.Faulty("operator-rankup-free-gold"))
+                std::erase_if(price, [](const ZGS_MYITEM& i) { return i.m_iItemindex == Player::kGoldItem; });
             ZGS_OPERATOR_RANKUP_SUCC_U s;
             if (!p.Pay(price, &s.m_arrItems)) {
                 out.push_back(Refuse<F>(Z::ZGS_OPERATOR_RANKUP_FAIL_U, Missing(p, price)));
@@ -459,7 +462,7 @@ void ServeSpaceships(testkit::FakeServer& game, PlayerRef player) {
                     ++to;
             const std::vector<ZGS_MYITEM> price = LevelPrice(ship->m_iLevel, to, unit, needs.get());
             ZGS_SPACESHIP_LEVELUP_SUCC_U s;
-            if (!p.Pay(price, &s.m_arrItems)) {
+            if (!(p.Faulty("spaceship-levelup-free") ? p.Affords(price) : p.Pay(price, &s.m_arrItems))) {
                 out.push_back(Refuse<F>(Z::ZGS_SPACESHIP_LEVELUP_FAIL_U, Missing(p, price)));
                 return;
             }
@@ -627,6 +630,13 @@ void ServeTeams(testkit::FakeServer& game, PlayerRef player) {
             }
             it->m_iDelegateslot = r.m_iDelegate;
             it->m_arrEditdatas = r.m_arrList;
+            // The fault keeps another owned operator in the first slot than the one asked for.
+            if (p.Faulty("lobbyset-other-operator") && !it->m_arrEditdatas.empty())
+                for (const ZGS_MYOPERATOR& o : p.operators)
+                    if (o.m_iUniqindex != it->m_arrEditdatas[0].m_iMyoperator) {
+                        it->m_arrEditdatas[0].m_iMyoperator = o.m_iUniqindex;
+                        break;
+                    }
             out.push_back(
                 Reply(Z::ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U,
                       ZGS_CHANGE_LOBBYOPERATOREDIT_SUCC_U{it->m_iUniqindex, r.m_iDelegate, r.m_arrList}));

@@ -128,6 +128,11 @@ void ServeParts(testkit::FakeServer& game, PlayerRef player) {
             }
             if (!totals.empty()) s.m_arrMaterial[0] = totals.front();
             s.m_arrParts[0] = *part;
+            // The fault keeps the options one more step on than the reply names.
+            if (p.Faulty("reroll-kept-otherwise"))
+                for (size_t k = 0; k < part->m_arrOptionkinds.size(); ++k)
+                    if (r.m_bytIsrerollstat[k] == 1 && part->m_arrOptionkinds[k] != 0)
+                        part->m_arrOptionvalues[k] += 1.f;
             out.push_back(Reply(Z::ZGS_REROLL_PARTS_SUCC_U, s));
         });
     // The older level-up: one level for the catalogue's "PARTSLEVELUP" (index 0) price.

@@ -142,7 +142,7 @@ bool AreaBlocked(const Player& p, int32_t area) {
 
 }  // namespace
 
-void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
+void ServeHomeworld(testkit::FakeServer& game, PlayerRef player, const GameRules& rules) {
     On<ZGS_GET_MOSUNG_MAP>(game, Z::ZGS_GET_MOSUNG_MAP, player,
                            [](Player& p, const ZGS_GET_MOSUNG_MAP&, Frames& out) {
                                p.NewDay(TodayDigits());
@@ -156,7 +156,8 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                                     [](Player& p, const ZGS_GET_MOSUNG_REMAINREWARD&, Frames& out) {
                                         ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U s;
                                         s.m_arrItems = p.remainrewards;
-                                        for (const ZGS_MYITEM& i : p.remainrewards) p.Give(i);
+                                        if (!p.Faulty("leftovers-give-nothing"))
+                                            for (const ZGS_MYITEM& i : p.remainrewards) p.Give(i);
                                         p.remainrewards.clear();
                                         out.push_back(Reply(Z::ZGS_GET_MOSUNG_REMAINREWARD_SUCC_U, s));
                                     });
@@ -242,6 +243,9 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             placed.m_lPlacementtime = NowDigits();
             s.DECOY[0] = DecoyBlock{placed.m_iPlacementid, placed.m_iDecoyindex, placed.m_iTrycount,
                                     placed.m_iSlot,        placed.m_iExtra,      placed.m_lPlacementtime};
+            // The fault keeps the decoy on the next area, the reply naming the one asked for.
+            if (p.Faulty("decoy-placed-elsewhere"))
+                placed.m_iSlot = (placed.m_iSlot + 1) % ZGS_GET_MOSUNG_MAP_SUCC_U::kSlots;
             out.push_back(Reply(Z::ZGS_PLACEMENT_DECOY_SUCC_U, s));
         });
     On<ZGS_WITHDRAW_DECOY>(
@@ -251,6 +255,11 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
             if (r.MOSUNGKEY != map.m_iMapnumber || placed.m_iPlacementid <= 0 ||
                 placed.m_iSlot != r.TILECENTERINDEX) {
                 out.push_back(Refuse<ZGS_WITHDRAW_DECOY_FAIL_U>(Z::ZGS_WITHDRAW_DECOY_FAIL_U, 1));
+                return;
+            }
+            if (p.Faulty("decoy-withdrawal-kept")) {
+                out.push_back(
+                    Reply(Z::ZGS_WITHDRAW_DECOY_SUCC_U, ZGS_WITHDRAW_DECOY_SUCC_U{r.TILECENTERINDEX, 0, 0}));
                 return;
             }
             // Its area stays used for the day, among the day's placements and blocking its tiles.
@@ -295,15 +304,18 @@ void ServeHomeworld(testkit::FakeServer& game, PlayerRef player) {
                                 s.BATTLEKEY = *battlekey;
                                 out.push_back(Reply(Z::ZGS_DECOYWAVE_START_SUCC_U, s));
                             });
-    On<ZGS_COMPLETE_DECOYWAVE>(
-        game, Z::ZGS_COMPLETE_DECOYWAVE, player,
+    // A defence's report finishes its battle here, so it is paid once by the battle key: asked
+    // again (its answer lost) it gets its first answer again and gives nothing more.
+    OnPaidOnce<ZGS_COMPLETE_DECOYWAVE, ZGS_COMPLETE_DECOYWAVE_FAIL_U>(
+        game, Z::ZGS_COMPLETE_DECOYWAVE, Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, player, rules,
+        [](const ZGS_COMPLETE_DECOYWAVE& r) { return r.BATTLEKEY; },
         [battlekey](Player& p, const ZGS_COMPLETE_DECOYWAVE& r, Frames& out) {
             if (r.BATTLEKEY != *battlekey) {
                 out.push_back(Refuse<ZGS_COMPLETE_DECOYWAVE_FAIL_U>(Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U, 1));
                 return;
             }
             PlacedDecoyRecord& placed = p.homeworld.m_arrPlaceddecoy[0];
-            ++placed.m_iTrycount;
+            if (!p.Faulty("decoy-try-uncounted")) ++placed.m_iTrycount;
             out.push_back(
                 Reply(Z::ZGS_COMPLETE_DECOY_U,
                       DecoyRewards(p, placed.m_iDecoyindex, r.ISBOSSKILL == 1, r.ISDECOYALIVE == 1)));

@@ -127,7 +127,7 @@ void Refused(Frames& out, Z op, int32_t code) {
 
 }  // namespace
 
-void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
+void ServeInvasion(testkit::FakeServer& game, PlayerRef player, const GameRules& rules) {
     On<ZGS_ENTER_INVASION>(game, Z::ZGS_ENTER_INVASION, player,
                            [](Player& p, const ZGS_ENTER_INVASION&, Frames& out) {
                                Advance(p);
@@ -156,6 +156,8 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
                 return Refused<ZGS_SET_INVASION_FAIL_U>(out, Z::ZGS_SET_INVASION_FAIL_U, 2);
             ZGS_SET_INVASION_SUCC_U s;
             s.m_arrPlanet[0] = Take(p, r.m_iPlanetindex);
+            // The fault has the server count the next planet as the player's own.
+            if (p.Faulty("invasion-other-planet")) map.m_iMyplanet = r.m_iPlanetindex + 1;
             s.m_iGroupindex = r.m_iGroupindex;
             s.m_iPlanetindex = r.m_iPlanetindex;
             out.push_back(Reply(Z::ZGS_SET_INVASION_SUCC_U, s));
@@ -206,8 +208,8 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
             out.push_back(Reply(Z::ZGS_INVASION_UPGRADE_SUCC_U, s));
         });
 
-    // The war: the holder's fleet is the solo arena's first opponent's team; a planet's stars are
-    // its upgrade level.
+    // The war: the holder's fleet is its team in the solo arena (the first opponent's for a holder
+    // not among the opponents); a planet's stars are its upgrade level.
     On<ZGS_WAR_GETUSERINFO>(
         game, Z::ZGS_WAR_GETUSERINFO, player, [](Player& p, const ZGS_WAR_GETUSERINFO& r, Frames& out) {
             Advance(p);
@@ -215,8 +217,11 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
             if (r.m_iGroupindex != p.invasion.m_iGroupindex || h == nullptr ||
                 h->m_iHolder == p.account.m_iUserindex)
                 return Refused<ZGS_WAR_GETUSERINFO_FAIL_U>(out, Z::ZGS_WAR_GETUSERINFO_FAIL_U, 1);
-            const PvpEnemyBlock& enemy = p.pvpenemies.ENEMIES[0];
-            const PvpTeamBlock& team = enemy.TEAM[0];
+            const auto& enemies = p.pvpenemies.ENEMIES;
+            const auto holder = std::find_if(enemies.begin(), enemies.end(), [&](const PvpEnemyBlock& e) {
+                return e.USERINDEX == h->m_iHolder;
+            });
+            const PvpTeamBlock& team = (holder != enemies.end() ? *holder : enemies[0]).TEAM[0];
             ZGS_WAR_GETUSERINFO_SUCC_U s;
             s.m_iGroupindex = r.m_iGroupindex;
             s.m_iPlanetindex = r.m_iPlanetindex;
@@ -254,9 +259,10 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
                              out.push_back(Reply(Z::ZGS_WAR_INVASION_SUCC_U, s));
                          });
     // 1: no war of that serial and planet; 2: the planet changed hands meanwhile. A won war takes
-    // the planet and its yield so far.
-    On<ZGS_WAR_INVASION_RESULT>(
-        game, Z::ZGS_WAR_INVASION_RESULT, player,
+    // the planet and its yield so far, once by the war's serial.
+    OnPaidOnce<ZGS_WAR_INVASION_RESULT, ZGS_WAR_INVASION_RESULT_FAIL_U>(
+        game, Z::ZGS_WAR_INVASION_RESULT, Z::ZGS_WAR_INVASION_RESULT_FAIL_U, player, rules,
+        [](const ZGS_WAR_INVASION_RESULT& r) { return r.m_iBattleserial; },
         [](Player& p, const ZGS_WAR_INVASION_RESULT& r, Frames& out) {
             Advance(p);
             const Player::InvasionWar war = p.invasionwar;
@@ -271,7 +277,7 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player) {
             if (r.m_iWin == 1) {
                 s.m_iGoldgained = static_cast<int32_t>(
                     std::min<int64_t>(Row(p, r.m_iPlanetindex).Yield(h->m_iHeldseconds), 1 << 30));
-                p.account.m_lGold += s.m_iGoldgained;
+                if (!p.Faulty("invasion-war-gold-kept")) p.account.m_lGold += s.m_iGoldgained;
                 s.m_arrPlanet[0] = Take(p, r.m_iPlanetindex);
             } else {
                 s.m_arrPlanet[0] = CooltimePlanetRecord{{*h}, 0};

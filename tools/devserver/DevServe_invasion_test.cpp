@@ -164,7 +164,12 @@ TEST_F(DevInvasionTest, AWarOnAnothersPlanetCostsLightningAndAWinTakesThePlanet)
     const auto won = Decoded<ZGS_WAR_INVASION_RESULT_SUCC_U>(got[0]);
     EXPECT_EQ(won.m_iGoldgained, 30 * 150) << "Vega's half hour";
     EXPECT_EQ(won.m_lGold, 1000 + 30 * 150);
-    EXPECT_EQ(report(start.m_iBattleserial, 1).second, 1) << "reported once";
+    // Asked again (its answer lost on the way): the first answer again, and nothing more paid.
+    const std::vector<PacketEntry> paid = got;
+    ASSERT_EQ(report(start.m_iBattleserial, 1).first, proto::Op(Z::ZGS_WAR_INVASION_RESULT_SUCC_U));
+    ASSERT_EQ(got.size(), paid.size());
+    EXPECT_EQ(got[0].m_arrPayload, paid[0].m_arrPayload);
+    EXPECT_EQ(player->account.m_lGold, 1000 + 30 * 150);
     const ZGS_ENTER_INVASION_SUCC_U map = Entered();
     EXPECT_EQ(map.m_iMyplanet, 5);
     ASSERT_EQ(map.m_arrCooltime.size(), 1u);

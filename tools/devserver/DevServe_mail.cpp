@@ -87,6 +87,7 @@ void ServeMail(testkit::FakeServer& game, PlayerRef player) {
                                            static_cast<size_t>(ZGS_GET_MYMAIL_RECVALL_SUCC_U::kMaxItems))
                                            break;  // the rest waits for the next time
                                        Take(p, m, s.m_arrItems);
+                                       if (p.Faulty("mails-all-take-one")) break;
                                    }
                                    Totals(p, s);
                                    out.push_back(Reply(Z::ZGS_GET_MYMAIL_RECVALL_SUCC_U, s));

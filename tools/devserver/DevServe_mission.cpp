@@ -28,8 +28,6 @@ constexpr int32_t kFirstReduceItem = 201;
 constexpr int32_t kLastReduceItem = 299;
 constexpr int32_t kAdvertItem = 1;
 constexpr int32_t kAdvertSeconds = 600;
-// The code a completion asked again is refused with, when the rules refuse it.
-constexpr int32_t kRepeatedCompletion = 4;
 
 void MarkCleared(Player& p, int32_t mission, int32_t stars) {
     if (mission < 0 || mission >= ZGS_GET_MYMISSION_STARS_SUCC_U::kMaxStars) return;
@@ -176,6 +174,9 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                     return;
                 }
                 s.m_arrItem[0] = p.AddItem(kContinueItem, -1);
+                // The fault takes another, the reply naming the count after one.
+                if (p.Faulty("continue-takes-two") && p.ItemCount(kContinueItem) > 0)
+                    p.AddItem(kContinueItem, -1);
             }
             s.m_iAdvercount = *adverts;
             open->revived = true;
@@ -197,8 +198,15 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                              });
     // A sweep replays a cleared mission without the battle: one ticket and the mission's rewards a
     // run.
-    On<ZGS_SWEEP_MISSION>(
-        game, Z::ZGS_SWEEP_MISSION, player, [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
+    // A sweep is its own start and end, and its request carries no battle key: it is keyed by the
+    // session value it presents, which every answer's batch end replaces, so that a sweep asked again
+    // before its answer came (its batch cut off) is told from the next one and paid once.
+    OnPaidOnce<ZGS_SWEEP_MISSION, ZGS_SWEEP_MISSION_FAIL_U>(
+        game, Z::ZGS_SWEEP_MISSION, Z::ZGS_SWEEP_MISSION_FAIL_U, player, rules,
+        [](const ZGS_SWEEP_MISSION& r) {
+            return std::tuple{r.m_iSessionvalue, r.m_iMissionindex, r.m_iRuncount};
+        },
+        [replies](Player& p, const ZGS_SWEEP_MISSION& r, Frames& out) {
             if (p.Stars(r.m_iMissionindex) == 0) {
                 out.push_back(Refuse<ZGS_SWEEP_MISSION_FAIL_U>(Z::ZGS_SWEEP_MISSION_FAIL_U, 1));
                 return;
@@ -216,7 +224,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                 won.m_arrItems = replies->items;
                 for (const ZGS_MYITEM& item : won.m_arrItems) p.AddItem(item.m_iItemindex, item.m_iCount);
                 out.push_back(Reply(Z::ZGS_COMPLETE_MISSION_U, won));
-                p.account.m_lGold += replies->goldwon;
+                if (!p.Faulty("sweep-gives-no-gold")) p.account.m_lGold += replies->goldwon;
             }
             ZGS_SWEEP_MISSION_SUCC_U s;
             s.m_arrTicket[0] = p.AddItem(kSweepTicket, -std::min(r.m_iRuncount, 10));
@@ -231,8 +239,10 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                                [](Player& p, const ZGS_GET_MYPAIDMISSIONS&, Frames& out) {
                                    out.push_back(Reply(Z::ZGS_GET_MYPAIDMISSIONS_SUCC_U, p.paidmissions));
                                });
-    On<ZGS_MYPAIDMISSIONS_COMPLETE>(
-        game, Z::ZGS_MYPAIDMISSIONS_COMPLETE, player,
+    // A reward is taken once: asked again it gets its first answer again.
+    OnPaidOnce<ZGS_MYPAIDMISSIONS_COMPLETE, ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U>(
+        game, Z::ZGS_MYPAIDMISSIONS_COMPLETE, Z::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U, player, rules,
+        [](const ZGS_MYPAIDMISSIONS_COMPLETE& r) { return r.m_iPaidindex; },
         [](Player& p, const ZGS_MYPAIDMISSIONS_COMPLETE& r, Frames& out) {
             std::vector<int32_t>& taken = p.paidmissions.m_arrIndexes;
             const Offer* reward = p.OfferOf("PAIDMISSION", r.m_iPaidindex);
@@ -243,7 +253,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             }
             taken.push_back(r.m_iPaidindex);
             ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U s;
-            s.m_arrItems = p.Grant(*reward);
+            s.m_arrItems = p.Faulty("paidmission-gives-nothing") ? reward->items : p.Grant(*reward);
             s.m_iPaidindex = r.m_iPaidindex;
             out.push_back(Reply(Z::ZGS_MYPAIDMISSIONS_COMPLETE_SUCC_U, s));
         });
@@ -413,7 +423,13 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                                     times.crystal *= r.m_iMultiple;
                                     times.exp *= r.m_iMultiple;
                                     ZGS_ADVER_MISSIONREWARD_SUCC_U s;
-                                    s.m_arrItems = p.Grant(times);
+                                    // The fault pays the offer once, the reply naming it times the multiple.
+                                    if (p.Faulty("advert-pays-once")) {
+                                        p.Grant(*offer);
+                                        s.m_arrItems = times.items;
+                                    } else {
+                                        s.m_arrItems = p.Grant(times);
+                                    }
                                     out.push_back(Reply(Z::ZGS_ADVER_MISSIONREWARD_SUCC_U, s));
                                 });
     // The wave start of the older protocol: the waves as asked.
@@ -426,8 +442,8 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
     });
 
     // The debris war: a run costs its entry ("DEBRIWARSTART", index 0: the price, whose first
-    // stack's new total the start reply carries); its end, under the key of the run last started
-    // and once, pays the gold its kills dropped. The goblin stage gives its catalogue reward
+    // stack's new total the start reply carries); its end, under the key of the run last started,
+    // pays the gold its kills dropped, once by that key. The goblin stage gives its catalogue reward
     // ("GOBLIN" by mission).
     auto debris = std::make_shared<int32_t>(0);
     auto debrisopen = std::make_shared<bool>(false);
@@ -447,8 +463,9 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             out.push_back(Reply(Z::ZGS_DEBRIWAR_START_SUCC_U, s));
         });
     auto best = std::make_shared<int64_t>(0);
-    On<ZGS_DEBRIWAR_END>(
-        game, Z::ZGS_DEBRIWAR_END, player,
+    OnPaidOnce<ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END_FAIL_U>(
+        game, Z::ZGS_DEBRIWAR_END, Z::ZGS_DEBRIWAR_END_FAIL_U, player, rules,
+        [](const ZGS_DEBRIWAR_END& r) { return r.m_iBattleserial; },
         [debris, debrisopen, best](Player& p, const ZGS_DEBRIWAR_END& r, Frames& out) {
             if (!*debrisopen || r.m_iBattleserial != *debris + 4000 || r.m_iRewardvalue < 0) {
                 out.push_back(Refuse<ZGS_DEBRIWAR_END_FAIL_U>(Z::ZGS_DEBRIWAR_END_FAIL_U, 1));
@@ -479,7 +496,7 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
                                 out.push_back(Reply(Z::ZGS_COMPLETE_GOBLIN_SUCC_U, s));
                             });
 
-    // Moi war: stages in order; a stage's reward is the catalogue's.
+    // Moi war: stages in order; a stage's reward is the catalogue's, paid once by the battle key.
     auto serial = std::make_shared<int32_t>(7000);
     On<ZGS_MOIWAR_START>(
         game, Z::ZGS_MOIWAR_START, player, [serial](Player& p, const ZGS_MOIWAR_START& r, Frames& out) {
@@ -491,8 +508,10 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             s.m_iBattleserial = ++*serial;
             out.push_back(Reply(Z::ZGS_MOIWAR_START_SUCC_U, s));
         });
-    On<ZGS_COMPLETE_MOIWAR>(
-        game, Z::ZGS_COMPLETE_MOIWAR, player, [serial](Player& p, const ZGS_COMPLETE_MOIWAR& r, Frames& out) {
+    OnPaidOnce<ZGS_COMPLETE_MOIWAR, ZGS_COMPLETE_MOIWAR_FAIL_U>(
+        game, Z::ZGS_COMPLETE_MOIWAR, Z::ZGS_COMPLETE_MOIWAR_FAIL_U, player, rules,
+        [](const ZGS_COMPLETE_MOIWAR& r) { return r.m_iBattleserial; },
+        [serial](Player& p, const ZGS_COMPLETE_MOIWAR& r, Frames& out) {
             if (r.m_iBattleserial != *serial) {
                 out.push_back(Refuse<ZGS_COMPLETE_MOIWAR_FAIL_U>(Z::ZGS_COMPLETE_MOIWAR_FAIL_U, 1));
                 return;

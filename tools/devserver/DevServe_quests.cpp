@@ -61,7 +61,8 @@ void ServeQuests(testkit::FakeServer& game, PlayerRef player) {
             ZGS_REWARD_MYQUEST_SUCC_U s;
             s.m_iQuesttype = r.m_iQuesttype;
             s.m_iQuestindex = r.m_iQuestindex;
-            s.m_arrItems = p.Grant(*p.OfferOf("QUEST", r.m_iQuestindex));
+            const Offer& reward = *p.OfferOf("QUEST", r.m_iQuestindex);
+            s.m_arrItems = p.Faulty("quest-gives-nothing") ? reward.items : p.Grant(reward);
             s.m_lExp = p.account.m_lExp;
             CountDown(p, r.m_iQuesttype);
             s.m_iNewquestcount = p.account.m_arrNewquestcount[static_cast<size_t>(
@@ -80,7 +81,9 @@ void ServeQuests(testkit::FakeServer& game, PlayerRef player) {
             for (ZGS_MYQUEST& q : *list) {
                 if (!Claimable(p, q)) continue;
                 q.m_iRecved = 1;
-                for (const ZGS_MYITEM& i : p.Grant(*p.OfferOf("QUEST", q.m_iQuestindex)))
+                const Offer& reward = *p.OfferOf("QUEST", q.m_iQuestindex);
+                for (const ZGS_MYITEM& i :
+                     p.Faulty("quests-all-give-nothing") ? reward.items : p.Grant(reward))
                     s.m_arrItems.push_back(i);
             }
             p.account.m_arrNewquestcount[static_cast<size_t>(r.m_iQuesttype)] = 0;
@@ -120,7 +123,7 @@ void ServeQuests(testkit::FakeServer& game, PlayerRef player) {
             s.m_iValue = reward->points;
             if (!reward->items.empty()) {
                 s.m_arrItems[0] = reward->items.front();
-                p.SendMail(u"Event quest reward", reward->items);
+                if (!p.Faulty("eventquest-mails-nothing")) p.SendMail(u"Event quest reward", reward->items);
             }
             out.push_back(Reply(Z::ZGS_COMPLETE_EVENTQUEST_SUCC_U, s));
         });

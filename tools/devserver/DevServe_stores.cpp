@@ -41,7 +41,19 @@ ZGS_MYMARKETPLANETITEM Bought(Player& p, int32_t type, int32_t uniqindex) {
         if (type == kMarketMonthly) it->m_lStarttime = state.m_lStarttime;
         return *it;
     }
+    state.m_iBuycount = ++p.marketcounts[{type, uniqindex}];
     return state;
+}
+
+// What the purchase check answers with: the purchases of the row so far.
+int32_t BoughtCount(const Player& p, int32_t type, int32_t uniqindex) {
+    if (type >= 0 && static_cast<size_t>(type) < p.market.size()) {
+        for (const ZGS_MYMARKETPLANETITEM& m : p.market[static_cast<size_t>(type)])
+            if (m.m_iUniqindex == uniqindex) return m.m_iBuycount;
+        return 0;
+    }
+    const auto it = p.marketcounts.find({type, uniqindex});
+    return it != p.marketcounts.end() ? it->second : 0;
 }
 
 // Delivers a market row: a paid row (a store token came) costs nothing more here, a crystal row
@@ -100,10 +112,7 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player) {
                 out.push_back(Refuse<F>(Z::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U, 1));
                 return;
             }
-            int32_t bought = 0;
-            if (const auto* list = MarketList(p, r.m_iMarketplanettype))
-                for (const ZGS_MYMARKETPLANETITEM& m : *list)
-                    if (m.m_iUniqindex == r.m_iUniqindex) bought = m.m_iBuycount;
+            const int32_t bought = BoughtCount(p, r.m_iMarketplanettype, r.m_iUniqindex);
             if (r.m_iMarketplanettype == kMarketSkin && bought > 0) {
                 out.push_back(Refuse<F>(Z::ZGS_CHECK_MYMARKETPLANET_ITEM_FAIL_U, 2));
                 return;
@@ -112,11 +121,19 @@ void ServeStores(testkit::FakeServer& game, PlayerRef player) {
                 Reply(Z::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U,
                       ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U{r.m_iMarketplanettype, r.m_iUniqindex, bought}));
         });
-    On<ZGS_BUY_MYMARKETPLANET_ITEM>(game, Z::ZGS_BUY_MYMARKETPLANET_ITEM, player,
-                                    [](Player& p, const ZGS_BUY_MYMARKETPLANET_ITEM& r, Frames& out) {
-                                        Deliver(p, r.m_iMarketplanettype, r.m_iUniqindex,
-                                                !r.m_strToken.empty(), out);
-                                    });
+    On<ZGS_BUY_MYMARKETPLANET_ITEM>(
+        game, Z::ZGS_BUY_MYMARKETPLANET_ITEM, player,
+        [](Player& p, const ZGS_BUY_MYMARKETPLANET_ITEM& r, Frames& out) {
+            if (const auto it = p.storetokens.find(r.m_strToken);
+                !r.m_strToken.empty() && it != p.storetokens.end()) {
+                out.push_back(it->second);
+                return;
+            }
+            Deliver(p, r.m_iMarketplanettype, r.m_iUniqindex, !r.m_strToken.empty(), out);
+            if (!r.m_strToken.empty() && !out.empty() &&
+                out.back().m_iOpcode == proto::Op(Z::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U))
+                p.storetokens.emplace(r.m_strToken, out.back());
+        });
     // A long receipt: the first part names the goods; each part but the last is acknowledged.
     auto pending = std::make_shared<ZGS_BUY_MYMARKETPLANET_ITEM_ZGS>();
     On<ZGS_BUY_MYMARKETPLANET_ITEM_ZGS>(

@@ -623,14 +623,15 @@ void RunSteps(Player& p, const std::vector<Step>& steps) {
 TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
     using ZO = ZGS_USE_OPERATOR_ITEM;
     const std::vector<Step> steps = {
-        // Aria (C+, its top level 3) to the next rank of the level table: the kind's B row.
+        // Aria (C+, its top level 3) to the next rank of the level table: the kind's B row, its
+        // gold among its materials.
         {"operator rank-up",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_RANKUP, ZGS_OPERATOR_RANKUP{0, 0, 201, u"B"});
          },
          Z::ZGS_OPERATOR_RANKUP_SUCC_U,
          0,
-         {Item(1001, 24), Item(1002, 2), OperatorRank(201, u"B"), OperatorLevel(201, 4),
+         {Gold(49500), Item(1001, 24), Item(1002, 2), OperatorRank(201, u"B"), OperatorLevel(201, 4),
           OperatorExp(201, 82)}},
         {"operator rank-up past its rank",
          [&] {
@@ -646,21 +647,21 @@ TEST_F(DevPlayerActionTest, GrowthTakesWhatTheTablesSayAndTheNextLoginShowsIt) {
          },
          Z::ZGS_OPERATOR_LEVELUP_SUCC_U,
          0,
-         {Gold(49000), Item(1001, 21), OperatorLevel(202, 2), OperatorExp(202, 20)}},
+         {Gold(48500), Item(1001, 21), OperatorLevel(202, 2), OperatorExp(202, 20)}},
         {"operator batch level-up to the rank's top",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 1});
          },
          Z::ZGS_OPERATOR_LEVELUP_SUCC_U,
          0,
-         {Gold(48000), Item(1001, 18), OperatorLevel(202, 3), OperatorExp(202, 50)}},
+         {Gold(47500), Item(1001, 18), OperatorLevel(202, 3), OperatorExp(202, 50)}},
         {"operator level-up at the top",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_LEVELUP, ZGS_OPERATOR_LEVELUP{0, 0, 202, 0});
          },
          Z::ZGS_OPERATOR_LEVELUP_FAIL_U,
          1,
-         {Gold(48000)}},
+         {Gold(47500)}},
         {"operator awakening",
          [&] {
              return AskWith(Z::ZGS_OPERATOR_AWAKEN, ZGS_OPERATOR_AWAKEN{0, 0, 201, 1});
@@ -1248,6 +1249,7 @@ TEST_F(DevPlayerActionTest, ArenaTicketsComeBackWithTimeAndASoloEndMovesTheStand
 // leaves them: a list frozen in the files would show the player at points never held.
 TEST_F(DevPlayerActionTest, TheThreeOnThreeRankingHoldsThePlayerAtItsPoints) {
     const int32_t me = player->account.m_iUserindex;
+    player->account.m_strNickname = u"Orion5";  // renamed: the ranking lists the name now
     struct Case {
         int32_t points, rank;
     };
@@ -1262,6 +1264,7 @@ TEST_F(DevPlayerActionTest, TheThreeOnThreeRankingHoldsThePlayerAtItsPoints) {
             EXPECT_EQ(r.CURRANKING[i].RANK, static_cast<int32_t>(i) + 1) << c.points;
             if (r.CURRANKING[i].USERINDEX == me) {
                 EXPECT_EQ(r.CURRANKING[i].SCORE, c.points);
+                EXPECT_EQ(r.CURRANKING[i].NICKNAME, u"Orion5");
             }
         }
     }
@@ -1657,12 +1660,12 @@ TEST_F(DevPlayerActionTest, ClaimsPurchasesAndStartsChangeThePlayerOnce) {
          Z::ZGS_DEBRIWAR_END_SUCC_U,
          0,
          {Gold(49610), Item(15, 0)}},
-        {"debris war ended twice",
+        {"debris war's end asked again",
          [&] {
              return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, 4002, 1, 0, 30, 0, 1, 0, 0});
          },
-         Z::ZGS_DEBRIWAR_END_FAIL_U,
-         1,
+         Z::ZGS_DEBRIWAR_END_SUCC_U,
+         0,
          {Gold(49610)}},
     };
     RunSteps(*player, steps);
@@ -1861,6 +1864,42 @@ TEST_F(DevPlayerActionTest, ARestoreDeliversWhatWasPaidAndNeverDeliveredOnce) {
     EXPECT_EQ(player->mails.size(), mails + 1);
 }
 
+// The purchase check answers with the purchases made of a row, of every market type (those the
+// market lists and those it does not), so that a client whose purchase answer was lost learns
+// whether it went through; a store purchase's token presented again gets its first answer and is
+// not delivered twice.
+TEST_F(DevPlayerActionTest, ThePurchaseCheckCountsEveryMarketTypeAndAStoreTokenIsDeliveredOnce) {
+    using ZM = ZGS_BUY_MYMARKETPLANET_ITEM;
+    const auto checked = [this](int32_t type, int32_t index) {
+        const auto got =
+            AskWith(Z::ZGS_CHECK_MYMARKETPLANET_ITEM, ZGS_CHECK_MYMARKETPLANET_ITEM{0, 0, type, index, 0});
+        EXPECT_EQ(got.size(), 1u);
+        return got.empty() ? -1 : Decoded<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>(got[0]).m_iBuycount;
+    };
+    for (const int32_t type : {0, 6}) {
+        SCOPED_TRACE(type);
+        const int32_t before = checked(type, 1);
+        const auto bought =
+            AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, ZM{0, 0, type, 1, 0, 0, {}, u"", 2, 0, 0});
+        ASSERT_FALSE(bought.empty());
+        EXPECT_EQ(bought[0].m_iOpcode, proto::Op(Z::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U));
+        EXPECT_EQ(checked(type, 1), before + 1);
+    }
+
+    const size_t mails = player->mails.size();
+    const int32_t crystal = player->account.m_iCrystal;
+    ZM paid{0, 0, 0, 2, 0, 5, {}, u"tok-1", 2, 0, 0};
+    const auto first = AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, paid);
+    const auto again = AskWith(Z::ZGS_BUY_MYMARKETPLANET_ITEM, paid);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].m_arrPayload, first[0].m_arrPayload) << "its first answer again";
+    EXPECT_EQ(player->mails.size(), mails + 1);
+    EXPECT_EQ(player->account.m_iCrystal, crystal) << "paid at the store";
+    EXPECT_EQ(checked(0, 2),
+              Decoded<ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U>(first[0]).m_arrBoughtitem.m_iBuycount);
+}
+
 TEST_F(DevPlayerActionTest, ACompletionAskedAgainIsPaidOnce) {
     const auto start = [this] {
         ZGS_MISSION_START ask;
@@ -1910,6 +1949,136 @@ TEST_F(DevPlayerActionTest, ACompletionAskedAgainIsPaidOnce) {
         EXPECT_NE(next, key);
         ASSERT_EQ(complete(next).size(), 2u);
         EXPECT_EQ(player->account.m_lGold, gold + 2 * missions.goldwon);
+    }
+}
+
+// Every other battle's end, and the claims that close a sweep or a paid mission, is paid once by
+// what names its battle: asked again, as after its answer was lost, it gets its first answer again
+// and changes nothing, or a refusal from a server whose rules refuse it.
+TEST_F(DevPlayerActionTest, EveryBattlesEndAskedAgainIsPaidOnce) {
+    const auto first = [](const std::vector<PacketEntry>& got, auto field) {
+        return got.empty() ? 0 : field(got[0]);
+    };
+    // What the player holds that an end pays: the purse, the stock, the arenas' points, the abyss'
+    // best, the moi-war stage.
+    const auto worth = [](const Player& p) {
+        int64_t w = p.account.m_lGold + p.account.m_iCrystal + p.pvpinfos.PVP1ON1SCORE +
+                    p.pvpinfos.PVP3ON3SCORE + p.abyss.HIGHSCORE + p.account.m_iMylastmoiwar;
+        for (const ZGS_MYITEM& item : p.account.m_arrItems) w += item.m_iCount;
+        return w;
+    };
+    struct Kind {
+        const char* name;
+        std::function<int32_t()> start;  // what names the battle
+        std::function<std::vector<PacketEntry>(int32_t)> end;
+        ZGSProtocol refusal;
+    };
+    const Kind kinds[] = {
+        {"decoy battle",
+         [&] {
+             AskWith(Z::ZGS_PLACEMENT_DECOY, ZGS_PLACEMENT_DECOY{0, 0, 0, 1, 0, {{3001, 1}}, 1});
+             return first(AskWith(Z::ZGS_DECOY_START, ZGS_DECOY_START{0, 0, 0, 0, 1, 0}),
+                          [](const PacketEntry& e) { return Decoded<ZGS_DECOY_START_SUCC_U>(e).BATTLEKEY; });
+         },
+         [&](int32_t key) {
+             return AskWith(Z::ZGS_COMPLETE_DECOYWAVE,
+                            ZGS_COMPLETE_DECOYWAVE{0, 0, 1, u"wave1001", 1, 1, 0, key, 1});
+         },
+         Z::ZGS_COMPLETE_DECOYWAVE_FAIL_U},
+        {"abyss battle",
+         [&] {
+             return first(AskWith(Z::ZGS_ABYSS_START, ZGS_ABYSS_START{0, 0}),
+                          [](const PacketEntry& e) { return Decoded<ZGS_ABYSS_START_SUCC_U>(e).BATTLEKEY; });
+         },
+         [&](int32_t key) { return AskWith(Z::ZGS_COMPLETE_ABYSSWAVE, AbyssRun(key, 2, 9000)); },
+         Z::ZGS_COMPLETE_ABYSSWAVE_FAIL_U},
+        {"moi war",
+         [&] {
+             return first(AskWith(Z::ZGS_MOIWAR_START, ZGS_MOIWAR_START{0, 0, 2}), [](const PacketEntry& e) {
+                 return Decoded<ZGS_MOIWAR_START_SUCC_U>(e).m_iBattleserial;
+             });
+         },
+         [&](int32_t key) {
+             return AskWith(Z::ZGS_COMPLETE_MOIWAR, ZGS_COMPLETE_MOIWAR{0, 0, 2, key});
+         },
+         Z::ZGS_COMPLETE_MOIWAR_FAIL_U},
+        {"debris war",
+         [&] {
+             return first(AskWith(Z::ZGS_DEBRIWAR_START, ZGS_DEBRIWAR_START{}), [](const PacketEntry& e) {
+                 return Decoded<ZGS_DEBRIWAR_START_SUCC_U>(e).m_iBattleserial;
+             });
+         },
+         [&](int32_t key) {
+             return AskWith(Z::ZGS_DEBRIWAR_END, ZGS_DEBRIWAR_END{0, 0, key, 1, 0, 30, 0, 1, 0, 0});
+         },
+         Z::ZGS_DEBRIWAR_END_FAIL_U},
+        {"solo arena battle",
+         [&] {
+             return first(
+                 AskWith(Z::ZGS_PVPSOLO_START, ZGS_PVPSOLO_START{0, 0, 2001}),
+                 [](const PacketEntry& e) { return Decoded<ZGS_PVPSOLO_START_SUCC_U>(e).BATTLEKEY; });
+         },
+         [&](int32_t key) {
+             ZGS_PVPSOLO_END end;
+             end.MYHP = 500;
+             end.ENEMYUSERINDEX = 2001;
+             end.BATTLEKEY = key;
+             return AskWith(Z::ZGS_PVPSOLO_END, end);
+         },
+         Z::ZGS_PVPSOLO_END_FAIL_U},
+        {"three-on-three battle",
+         [&] {
+             return first(
+                 AskWith(Z::ZGS_PVP3ON3_START, ZGS_PVP3ON3_START{0, 0, 0}),
+                 [](const PacketEntry& e) { return Decoded<ZGS_PVP3ON3_START_SUCC_U>(e).BATTLEKEY; });
+         },
+         [&](int32_t key) {
+             ZGS_PVP3ON3_END end;
+             end.MYHP = 500;
+             end.BATTLEKEY = key;
+             return AskWith(Z::ZGS_PVP3ON3_END, end);
+         },
+         Z::ZGS_PVP3ON3_END_FAIL_U},
+        {"paid mission's reward", [] { return 2; },
+         [&](int32_t paid) {
+             return AskWith(Z::ZGS_MYPAIDMISSIONS_COMPLETE, ZGS_MYPAIDMISSIONS_COMPLETE{0, 0, paid});
+         },
+         Z::ZGS_MYPAIDMISSIONS_COMPLETE_FAIL_U},
+        // A sweep asked again before its batch's end came presents the session value it was sent with.
+        {"sweep", [&] { return session; },
+         [&](int32_t sent) {
+             session = sent;
+             return AskWith(Z::ZGS_SWEEP_MISSION, ZGS_SWEEP_MISSION{0, 0, 1001, 1});
+         },
+         Z::ZGS_SWEEP_MISSION_FAIL_U},
+    };
+    const Player initial = *player;
+    for (const bool refuse : {false, true}) {
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(k.name) + (refuse ? ", a server that refuses the repeat" : ""));
+            socket.reset();
+            game.reset();
+            *player = initial;
+            Start(-1, GameRules{refuse});
+            const int32_t key = k.start();
+            const int64_t before = worth(*player);
+            const std::vector<PacketEntry> paid = k.end(key);
+            ASSERT_FALSE(paid.empty());
+            for (const PacketEntry& e : paid) EXPECT_NE(e.m_iOpcode, proto::Op(k.refusal));
+            const int64_t after = worth(*player);
+            EXPECT_NE(after, before) << "the end paid something";
+            const std::vector<PacketEntry> again = k.end(key);
+            if (refuse) {
+                ExpectAnswer(again, k.refusal, kRepeatedCompletion);
+            } else {
+                ASSERT_EQ(again.size(), paid.size());
+                for (size_t n = 0; n < paid.size(); ++n) {
+                    EXPECT_EQ(again[n].m_iOpcode, paid[n].m_iOpcode);
+                    EXPECT_EQ(again[n].m_arrPayload, paid[n].m_arrPayload);
+                }
+            }
+            EXPECT_EQ(worth(*player), after) << "paid once";
+        }
     }
 }
 

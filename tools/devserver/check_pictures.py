@@ -6,8 +6,10 @@ and the words written beside each (NAME.words.json): a picture fails that draws 
 name (what nothing said a person can read: the name itself, its last path part in any case, or a
 word shaped as only a program names things that no table or caption gave), a markup tag as text,
 words outside their box, a caption with its figures left out, a popup whose words do not say what
-it asks, two controls of one screen with the same words and nothing telling them apart, or a figure
-with no word of what it counts (a price without its currency).
+it asks, two controls of one screen with the same words and nothing telling them apart, a control
+that draws its caption twice (the copy its chosen face or the art's second label holds, shown beside
+the first), a figure with no word of what it counts (a price without its currency), or a mission's
+result that names no experience.
    check_pictures.py DIR... [MIN_COUNT] [--sources GAME_DIR] [--typed WORD]... [--known TEXT]...
                      [--known-file FILE]
 Several folders are the pictures of one run taken in parts (client --pictures-part), checked as one.
@@ -222,6 +224,32 @@ def duplicate_faults(words):
     return faults
 
 
+def copy_of(a, b):
+    """Whether node `b` is the art's copy of node `a`: the same label inside a face of the same
+    control ("Tab/title" and "Tab/Selected/title"), or its second copy beside it ("Level", "Level2")."""
+    pa, pb = a.split("/"), b.split("/")
+    if len(pb) == len(pa) + 1 and pb[:len(pa) - 1] == pa[:-1] and pb[-1] == pa[-1]:
+        return True
+    return len(pa) == len(pb) and pa[:-1] == pb[:-1] and pb[-1] == pa[-1] + "2"
+
+
+def twice_faults(words):
+    """A control that draws one caption twice: a person reads it twice, and the copy takes room."""
+    faults = []
+    # A control of a screen: an icon moved out of every screen for a frame is drawn in the world.
+    runs = [w for w in words if "/" in w.get("control", "") and letters(w["text"])]
+    for a in runs:
+        for b in runs:
+            if a is b or a["control"] != b["control"] or a["text"].strip() != b["text"].strip():
+                continue
+            # On one line, or over each other: the copy of what the control shows there.
+            ay, ah, by, bh = a["drawn"][1], a["drawn"][3], b["drawn"][1], b["drawn"][3]
+            if by >= ay + ah or ay >= by + bh or not copy_of(a["node"], b["node"]):
+                continue
+            faults.append(f"draws '{a['text'].strip()}' twice ({a['node']} and its copy {bare(b['node'])})")
+    return faults
+
+
 def neighbour(words, w, before):
     """The run drawn just before (or after) `w` on its line, if near."""
     x, y, wd, h = w["drawn"]
@@ -290,6 +318,23 @@ def figure_faults(words):
     return faults
 
 
+# The battle results that pay experience (a mission's), by their host's name: each names it.
+EXPERIENCE_RESULTS = {"battleclear"}
+EXPERIENCE = re.compile(r"\bexperience\b|\bexp\b|경험치", re.IGNORECASE)
+
+
+def result_faults(words):
+    """A mission's result that names no experience: a person is not told what the battle gave
+    the commander's level."""
+    hosts = {}
+    for w in words:
+        host = w.get("host", "")
+        if bare(host).lower() in EXPERIENCE_RESULTS:
+            hosts.setdefault(host, []).append(w["text"])
+    return [f"the result {bare(host)} names no experience ({host})" for host, texts in sorted(hosts.items())
+            if not any(EXPERIENCE.search(t) for t in texts)]
+
+
 def faults_of(words, given=frozenset()):
     """The faults of one picture's words, each a line saying what and where. `given`: the words
     the tables and captions gave over the whole run, in lower case."""
@@ -307,7 +352,9 @@ def faults_of(words, given=frozenset()):
     faults += name_faults(words, given)
     faults += popup_faults(words)
     faults += duplicate_faults(words)
+    faults += twice_faults(words)
     faults += figure_faults(words)
+    faults += result_faults(words)
     return faults
 
 

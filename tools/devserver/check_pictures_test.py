@@ -22,6 +22,7 @@ def run(text, node, frm="label", drawn=(10, 10, 40, 12), box=(0, 0, 400, 200), h
 
 S = "Canvas/Screen"
 P = "Canvas/Popup"
+R = "Canvas/Battleclear(Clone)"
 
 CASES = [
     # (what, words, a piece of each finding expected; [] for none)
@@ -123,6 +124,26 @@ CASES = [
      [run("Start", S + "/Start/Text", control=S + "/Start"),
       run("Start", P + "/Start/Text", control=P + "/Start", host=P, popup=True, drawn=(10, 40, 30, 12)),
       run("Start the mission now?", P + "/Msg", host=P, popup=True, drawn=(10, 60, 80, 12))], []),
+    # A caption drawn twice by one control
+    ("a chosen tab whose face repeats its caption beside it",
+     [run("Packages", S + "/Tabs/Tab3/title", control=S + "/Tabs/Tab3", drawn=(10, 10, 60, 12)),
+      run("Packages", S + "/Tabs/Tab3/Selected/title", control=S + "/Tabs/Tab3", drawn=(80, 10, 60, 12))],
+     ["draws 'Packages' twice"]),
+    ("a label's second copy over the first",
+     [run("Lv.3", S + "/Icon/Level", control=S + "/Icon"), run("Lv.3", S + "/Icon/Level2", control=S + "/Icon")],
+     ["draws 'Lv.3' twice"]),
+    ("the shapes of a ship's slots that read alike",
+     [run("Slot shape 1", S + "/Icon/Shapes/Shape%d" % i, frm="captions", control=S + "/Icon",
+          drawn=(10 + 70 * i, 10, 60, 12)) for i in range(1, 3)], []),
+    ("the same words on two lines of one control",
+     [run("Rank up", S + "/Row/Rankup/Text", control=S + "/Row/Rankup", drawn=(10, 10, 50, 12)),
+      run("Rank up", S + "/Row/Rankup/Face/Text", control=S + "/Row/Rankup", drawn=(10, 40, 50, 12))], []),
+    ("a chosen face with words of its own",
+     [run("Packages", S + "/Tabs/Tab3/title", control=S + "/Tabs/Tab3", drawn=(10, 10, 60, 12)),
+      run("chosen", S + "/Tabs/Tab3/Selected/title", control=S + "/Tabs/Tab3", drawn=(80, 10, 60, 12))], []),
+    ("an icon outside every screen for a frame",
+     [run("Lv.1", "Operatoricon(Clone)/Level", control="Operatoricon(Clone)"),
+      run("Lv.1", "Operatoricon(Clone)/Level2", control="Operatoricon(Clone)")], []),
     # Figures
     ("a figure with its name before it",
      [run("Gold", S + "/Goldcount", frm="captions", drawn=(10, 10, 30, 12)),
@@ -161,6 +182,23 @@ CASES = [
     ("a figure on a control that says what it does", [
         run("Sweep", S + "/Sweep/Text", control=S + "/Sweep", drawn=(10, 10, 30, 12)),
         run("x3", S + "/Sweep/Times", control=S + "/Sweep", drawn=(44, 10, 20, 12))], []),
+    # Results
+    ("a mission's result that names the experience it won",
+     [run("Mission cleared", R + "/Title", host=R, popup=True),
+      run("Gold", R + "/Gold", frm="captions", host=R, popup=True, drawn=(10, 30, 30, 12)),
+      run("350", R + "/Gold", host=R, popup=True, drawn=(44, 30, 20, 12)),
+      run("Experience won", R + "/Exp", frm="captions", host=R, popup=True, drawn=(10, 50, 80, 12)),
+      run("120", R + "/Exp", host=R, popup=True, drawn=(94, 50, 20, 12))], []),
+    ("a mission's result with its gold and kills but no experience",
+     [run("Mission cleared", R + "/Title", host=R, popup=True),
+      run("Gold", R + "/Gold", frm="captions", host=R, popup=True, drawn=(10, 30, 30, 12)),
+      run("350", R + "/Gold", host=R, popup=True, drawn=(44, 30, 20, 12)),
+      run("Kills", R + "/Kill", frm="captions", host=R, popup=True, drawn=(10, 50, 30, 12)),
+      run("12", R + "/Kill", host=R, popup=True, drawn=(44, 50, 20, 12))],
+     ["the result Battleclear names no experience"]),
+    ("a popup over the result, not the result itself",
+     [run("Rewards received", P + "/Content", host=P, popup=True),
+      run("Gold", P + "/Items/Cell", frm="tables", host=P, popup=True, drawn=(10, 30, 30, 12))], []),
 ]
 
 

@@ -16,7 +16,9 @@ devserver=$1 client=$2 fixtures=$3 case=$4
 # immutable), then runs it again; CUT_ONCE puts a relay (cut_relay.py) between the client and the
 # storage that breaks off the first download of a bundle; LOST_ANSWER damages a reply of the
 # mission (the devserver's --damage-reply), which the client must name and ask again for, and the
-# server pay once (LOST_REFUSED: a server that refuses the completion asked again). CACHED_PREFS_*
+# server pay once (LOST_REFUSED: a server that refuses the completion asked again; LOST_THRICE: the
+# same reply lost three times, so that the mission waits out two reconnect countdowns, which are
+# not the battle's time and leave its --mission-seconds whole). CACHED_PREFS_*
 # take the preferences from a cached run: a prefs.dat that cannot be replaced (marked immutable),
 # or one deleted beside its backup; CACHED_LEFTOVERS leaves what runs killed in a download or a
 # write left, and one of a client still running. A fast run's closing digest line is not the line
@@ -50,6 +52,7 @@ table=(
   "completion_cut_off|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:cut|--play-mission 1001|0|^result: cleared"
   "completion_dropped|LOST_ANSWER|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:drop|--play-mission 1001|0|^result: cleared"
   "completion_refused_again|LOST_REFUSED|--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:short|--play-mission 1001|0|^result: cleared"
+  "start_lost_thrice|LOST_THRICE|--damage-reply ZGS_MISSION_START_SUCC_U:short|--play-mission 1001 --mission-seconds 20 --seed 7|0|^result: cleared"
   "prefs_not_saved|CACHED_PREFS_FIXED||--play-mission 1001|14|^result: cleared"
   "prefs_missing|CACHED_PREFS_MISSING|||0|lobby entered"
   "leftovers|CACHED_LEFTOVERS|||0|lobby entered"
@@ -114,6 +117,7 @@ if [ -n "$options" ]; then
 fi
 
 [ "$setup" = LOST_REFUSED ] && args+=(--refuse-repeated-completions)
+[ "$setup" = LOST_THRICE ] && args+=("${args[@]}" "${args[@]}")
 start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" "${args[@]}"
 if [ -z "$http_port" ]; then
   echo "development server did not start:" >&2
@@ -267,6 +271,11 @@ PY
     *:drop) grep -q "^mission 1001: the replies to ZGS_COMPLETE_WAVE hold no answer " "$work/steps" ;;
     *) grep -q "^mission 1001: reply $reply to .* cannot be read" "$work/steps" ;;
   esac || { echo "the line does not say what was lost" >&2; ok=0; }
+fi
+if [ "$setup" = LOST_THRICE ]; then
+  # Each lost answer is told; the countdowns between the tries took none of the battle's time.
+  [ "$(grep -c "^mission 1001: .*; asking again\$" "$work/steps")" = 3 ] || { echo "not three lost answers told" >&2; ok=0; }
+  grep -q "giving up" "$work/steps" && { echo "the waits on the server were counted as the battle's" >&2; ok=0; }
 fi
 if [ "$setup" = FOLDER_IS_FILE ]; then
   [ "$last" = "data folder not writable: $data_home/wexclient (Not a directory)" ] || { echo "wrong folder or reason" >&2; ok=0; }

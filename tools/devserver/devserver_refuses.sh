@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The development server refuses what it cannot serve as asked: values that are no numbers or out of
-# their range, and an HTTP port another server already holds (it would split a client's requests
+# their range, faults it does not know, and an HTTP port another server already holds (it would split a client's requests
 # with it). A seed the client takes (up to 4294967295) it takes too.
 #   devserver_refuses.sh DEVSERVER FIXTURES_DIR
 set -uo pipefail
@@ -20,7 +20,8 @@ for args in "--login-result abc" "--login-result -1" "--login-result ''" "--app-
   "--app-version 1.0.0" "--http-port 70000" "--game-port +5" "--seed 4294967296" "--seed -1" "--seed 1e3" \
   "--damage-reply ZGS_COMPLETE_WAVE_SUCC_U" "--damage-reply ZGS_COMPLETE_WAVE_SUCC_U:bent" \
   "--damage-reply NO_SUCH_REPLY:short" "--gone-after NO_SUCH_REPLY" \
-  "--restart-after NO_SUCH_REPLY" "--restart-after"; do
+  "--restart-after NO_SUCH_REPLY" "--restart-after" "--fault no-such-fault" "--fault quest-gives-nothing,," \
+  "--fault ''" "--fault"; do
   eval "set -- $args"
   timeout 10 "$devserver" --fixtures "$fixtures" "$@" >"$work/out" 2>"$work/err"
   status=$?

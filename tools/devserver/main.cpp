@@ -12,11 +12,15 @@
 //
 //   devserver --http-port P --check-port C --access-port A --game-port G --chat-port H
 //             --fixtures DIR [--tables DIR] [--player FILE] [--mission FILE] [--app-version N]
-//             [--notice TEXT] [--day-turned]
+//             [--notice TEXT] [--day-turned] [--penniless] [--fault NAME,...]
 //
 // --day-turned serves the player as it stands the day after its fixtures: its last attendance was
 // yesterday (the lobby's check stamps today's), its counts of the day are yesterday's (the login
-// starts today's) and every exploration has run its time.
+// starts today's) and every exploration has run its time. --penniless serves it with no gold and no
+// crystal: what costs either is refused.
+//
+// --fault NAME,... makes the server go wrong on purpose, each fault as DevPlayer.h's kFaults says
+// (a claim marked with nothing given, say), so that a test shows the client's journey notices it.
 //
 // The bundles of --fixtures are what it serves (a test may damage them); the tables it answers
 // from are its own, the packed development tables of --tables (by default the build's), loaded as
@@ -31,23 +35,27 @@
 // To see how the client meets a reply damaged on its way: --damage-reply NAME:HOW damages the first
 // reply of that kind ("ZGS_COMPLETE_WAVE_SUCC_U") the game server sends, HOW being short (its
 // payload cut to half, the frame whole), unknown (sent under an opcode no message has), cut (the
-// connection closed in the middle of it) or drop (left out of its batch, which ends without it);
-// --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with
-// COMPLETE_WAVE_FAIL_U instead of giving the first answer again; --gone-after NAME stops the game
-// server once it has sent the first reply of that kind (it closes the connection and listens no
-// more, as a server killed); --restart-after NAME starts the game server again once it has sent
-// the first reply of that kind, as one killed and started on its port: the connection closed,
-// every session forgotten and the player as it was at the start. A game request that presents no session
-// value of this server (after it started again, say) gets its failure reply, as a game server refuses it.
+// connection closed in the middle of it), drop (left out of its batch, which ends without it) or
+// hold (its batch not sent, the connection kept open: the answer stays on its way, said on the
+// server's standard error as "holding the reply NAME"); given again, it damages the next reply of
+// each kind named (the same kind twice: its first two).
+// --refuse-repeated-completions refuses a battle's completion asked again (its answer lost) with its failure
+// reply instead of giving the first answer again; --gone-after NAME stops the game server once it has sent
+// the first reply of that kind (it closes the connection and listens no more, as a server killed);
+// --restart-after NAME starts the game server again once it has sent the first reply of that kind, as one
+// killed and started on its port: the connection closed, every session forgotten and the player as it was at
+// the start. A game request that presents no session value of this server (after it started again, say) gets
+// its failure reply, as a game server refuses it.
 //
 // To replay a run: --seed N (0 to 4294967295, as the client's) starts the session values from N
 // instead of at random, and --request-log FILE writes every request each server read to FILE once
 // it stops (RequestLog.h).
 //
 // GET /dev/player on the HTTP port answers with the development player's state now, in the fixture
-// files' form (one object per file, DevPlayer.h), for a test or the client's journey to compare
-// with what a screen shows; GET /dev/clock?forward=N moves the server's clock on by N seconds (a
-// cool time passed without waiting for it), 400 for anything but 1 to a year of whole seconds.
+// files' form (one object per file, DevPlayer.h) and the server's day ("clock": {"TODAY"}), for a test or the
+// client's journey to compare with what a screen shows; GET /dev/clock?forward=N moves the server's clock on
+// by N seconds (a cool time passed without waiting for it), 400 for anything but 1 to a year of whole
+// seconds.
 //
 // Port 0 (the default) picks a free one. Once listening it prints "HTTP <port>", "CHECK <port>",
 // "ACCESS <port>", "GAME <port>" and, last, "CHAT <port>" on stdout. The list the client packs
@@ -73,6 +81,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -117,6 +126,8 @@ struct Options {
     fs::path player;
     fs::path mission;
     bool dayTurned = false;  // the player comes back the day after its fixtures
+    bool penniless = false;  // no gold and no crystal
+    std::set<std::string, std::less<>> faults;
     int appVersion = std::atoi(build_settings::kAppVersion);  // the client's own: no update notice
     std::string notice;                                       // empty: no notice
     std::string checkMessage;
@@ -127,8 +138,8 @@ struct Options {
     bool dropGame = false;
     std::optional<uint32_t> seed;  // none: session values at random
     fs::path requestLog;
-    int32_t damageReply = 0;  // the reply damaged once, and how
-    std::string damageHow;
+    // The replies damaged, each once and in order (a kind named twice: its first two), and how.
+    std::vector<std::pair<int32_t, std::string>> damages;
     int32_t goneAfter = 0;     // the reply after which the game server is gone
     int32_t restartAfter = 0;  // the reply after which the game server starts again
     devserver::GameRules rules;
@@ -146,8 +157,8 @@ int32_t GameOpcodeNamed(std::string_view name) {
 // server gone, the one that carries the restart kind has it start again (as it was at `fresh`).
 void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Sessions sessions,
                    devserver::PlayerRef player) {
-    if (opt.damageReply == 0 && opt.goneAfter == 0 && opt.restartAfter == 0) return;
-    auto damaged = std::make_shared<bool>(false);
+    if (opt.damages.empty() && opt.goneAfter == 0 && opt.restartAfter == 0) return;
+    auto damaged = std::make_shared<std::vector<bool>>(opt.damages.size(), false);
     auto gone = std::make_shared<bool>(false);
     auto restarted = std::make_shared<bool>(false);
     auto fresh = std::make_shared<const devserver::Player>(*player);
@@ -167,19 +178,33 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Ses
                 sessions->forgetAll = true;
                 *player = *fresh;
             }
-            if (!*damaged && f.m_iOpcode == opt.damageReply) {
-                *damaged = true;
-                if (opt.damageHow == "drop") {
+            size_t k = 0;
+            while (k < opt.damages.size() && ((*damaged)[k] || opt.damages[k].first != f.m_iOpcode)) ++k;
+            if (k < opt.damages.size()) {
+                (*damaged)[k] = true;
+                const std::string& how = opt.damages[k].second;
+                if (how == "drop") {
                     f.m_iOpcode = 0;  // marked, taken out below
                     continue;
                 }
-                if (opt.damageHow == "short")
+                if (how == "hold") {
+                    // Nothing of the batch goes, and the connection stays open: the answer is on
+                    // its way for as long as the client waits (a test stops the client meanwhile).
+                    std::fprintf(stderr, "holding the reply %s\n",
+                                 std::string(proto::OpcodeName(f.m_iOpcode)).c_str());
+                    std::fflush(stderr);
+                    b.frames.clear();
+                    b.raw.clear();
+                    b.end = false;
+                    return;
+                }
+                if (how == "short")
                     f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
-                else if (opt.damageHow == "unknown")
+                else if (how == "unknown")
                     f.m_iOpcode =
                         (proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF) | 0xFFF0;  // no message's
                 else
-                    b.cutAt = at + framed / 2;
+                    b.cutAt = std::min(b.cutAt, at + framed / 2);
             }
             at += framed;
         }
@@ -241,11 +266,13 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         } else if (a == "--damage-reply" && hasValue) {
             const std::string value = argv[++i];
             const size_t colon = value.find(':');
-            opt.damageReply = GameOpcodeNamed(value.substr(0, colon));
-            opt.damageHow = colon == std::string::npos ? std::string() : value.substr(colon + 1);
-            if (opt.damageReply == 0 || (opt.damageHow != "short" && opt.damageHow != "unknown" &&
-                                         opt.damageHow != "cut" && opt.damageHow != "drop"))
-                return Refuse(a, argv[i], "a game reply's name and short, unknown, cut or drop (NAME:HOW)");
+            const int32_t reply = GameOpcodeNamed(value.substr(0, colon));
+            const std::string how = colon == std::string::npos ? std::string() : value.substr(colon + 1);
+            if (reply == 0 ||
+                (how != "short" && how != "unknown" && how != "cut" && how != "drop" && how != "hold"))
+                return Refuse(a, argv[i],
+                              "a game reply's name and short, unknown, cut, drop or hold (NAME:HOW)");
+            opt.damages.emplace_back(reply, how);
         } else if (a == "--refuse-repeated-completions") {
             opt.rules.refuseRepeatedCompletions = true;
         } else if (a == "--gone-after" && hasValue) {
@@ -262,6 +289,19 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             opt.player = argv[++i];
         } else if (a == "--day-turned") {
             opt.dayTurned = true;
+        } else if (a == "--penniless") {
+            opt.penniless = true;
+        } else if (a == "--fault" && hasValue) {
+            const std::string list = argv[++i];
+            for (size_t from = 0; from <= list.size();) {
+                const size_t comma = std::min(list.find(',', from), list.size());
+                const std::string name = list.substr(from, comma - from);
+                const bool known = std::any_of(std::begin(devserver::kFaults), std::end(devserver::kFaults),
+                                               [&](const devserver::Fault& f) { return name == f.name; });
+                if (!known) return Refuse(a, argv[i], "faults of DevPlayer.h's list, comma-separated");
+                opt.faults.insert(name);
+                from = comma + 1;
+            }
         } else if (a == "--mission" && hasValue) {
             opt.mission = argv[++i];
         } else if (a == "--seed" && hasValue) {
@@ -385,10 +425,10 @@ int main(int argc, char** argv) {
             "usage: devserver --fixtures DIR [--http-port P] [--check-port C] [--access-port A] "
             "[--game-port G] [--chat-port H] [--tables DIR] [--player FILE] [--mission FILE]\n"
             "       [--app-version N]\n"
-            "       [--notice TEXT] [--day-turned]\n"
+            "       [--notice TEXT] [--day-turned] [--penniless] [--fault NAME,...]\n"
             "       [--check-message TEXT] [--maintenance TEXT] [--login-result N] [--login-undecodable]\n"
-            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop] [--gone-after NAME]\n"
-            "       [--restart-after NAME]\n"
+            "       [--drop access|game] [--damage-reply NAME:short|unknown|cut|drop|hold]\n"
+            "       [--gone-after NAME] [--restart-after NAME]\n"
             "       [--refuse-repeated-completions]\n"
             "       [--seed N] [--request-log FILE]\n");
         return 2;
@@ -415,6 +455,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.dayTurned) player->TurnDay(eng::Clock::UtcNow());
+    if (opt.penniless) {
+        player->account.m_lGold = 0;
+        player->account.m_iCrystal = 0;
+    }
+    player->faults = opt.faults;
 
     testkit::MissionReplies missions;
     {
@@ -529,6 +574,8 @@ int main(int argc, char** argv) {
     http.Get("/dev/player", [&](const httplib::Request&, httplib::Response& res) {
         nlohmann::json state;
         game->WithLock([&] { state = devserver::PlayerJson(*player); });
+        // The server's own day, against which a day's count or the last attendance is read.
+        state["clock"] = {{"TODAY", devserver::TodayDigits()}};
         res.set_content(state.dump(2), "application/json");
     });
 

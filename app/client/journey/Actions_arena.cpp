@@ -72,13 +72,44 @@ std::string ShowsScore(Act& a, const char* kind, const char* held) {
     return std::string(kind) + " result, " + a.Same("score", score, a.Dev().Number(held));
 }
 
-// An arena's result: its points against the server's, and which outcome it shows.
-std::string ShowsArenaResult(Act& a, const char* kind, const char* held) {
+// Whether the server's player recorded the battle won: the solo arena by the opponent's result
+// that changed (1 won, 2 lost), the three-on-three by its count of wins or losses that rose.
+std::optional<bool> ServerWon(Act& a, bool solo) {
+    if (!solo) {
+        const auto rose = [&](const char* count) {
+            return a.Dev().Number(count).value_or(0) > a.DevBefore().Number(count).value_or(0);
+        };
+        const bool won = rose("PVPINFOS.PVP3ON3WIN"), lost = rose("PVPINFOS.PVP3ON3LOSE");
+        return won != lost ? std::optional<bool>(won) : std::nullopt;
+    }
+    for (int n = 0; n < 4; ++n) {
+        const std::string at = "PVPENEMIES.ENEMIES[" + std::to_string(n) + "].BATTLERESULT";
+        const auto before = a.DevBefore().Number(at), after = a.Dev().Number(at);
+        if (after && before != after && (*after == 1 || *after == 2)) return *after == 1;
+    }
+    return std::nullopt;
+}
+
+// An arena's result: its points against the server's, and the outcome it draws in words against
+// the one the server recorded.
+std::string ShowsArenaResult(Act& a, const char* kind, const char* held, bool solo) {
     std::string shown = ShowsScore<csPvpsoloresult>(a, kind, held);
-    if (eng::GameObject* screen = journey::steps::BattleResult())
-        if (auto* result = screen->GetComponent<csPvpsoloresult>(); result && result->m_imgVictory)
-            shown += result->m_imgVictory->gameObject()->activeSelf() ? ", won" : ", lost";
-    return shown;
+    eng::GameObject* screen = journey::steps::BattleResult();
+    auto* result = screen ? screen->GetComponent<csPvpsoloresult>() : nullptr;
+    if (!result) return shown;
+    const std::string outcome = Act::Drawn(screen, "Outcome");
+    const bool won = outcome.find("Won") != std::string::npos;
+    if (!won && outcome.find("Lost") == std::string::npos)
+        a.Fail("the result draws no outcome (\"" + outcome + "\")");
+    shown += won ? ", drawn won" : ", drawn lost";
+    if (!a.DevRead()) return shown;
+    const std::optional<bool> recorded = ServerWon(a, solo);
+    if (!recorded)
+        a.Fail("the server's player records no outcome of the battle");
+    else if (*recorded != won)
+        a.Fail(std::string("the result draws the battle ") + (won ? "won" : "lost") +
+               ", the server records it " + (*recorded ? "won" : "lost"));
+    return shown + (recorded ? std::string(" (server ") + (*recorded ? "won" : "lost") + ")" : std::string());
 }
 
 bool CloseRewardNotice(Act& a) {
@@ -171,7 +202,7 @@ const journey::Actions kArena(
                                                        a.Dev().Number("PVPENEMIES.PVP1ON1TICKETCOUNT"));
          },
          {{"arena battle's end", "ZGS_PVPSOLO_END",
-           [](Act& a) { return ShowsArenaResult(a, "arena", "PVPINFOS.PVP1ON1SCORE"); }}}},
+           [](Act& a) { return ShowsArenaResult(a, "arena", "PVPINFOS.PVP1ON1SCORE", true); }}}},
         {"three-on-three arena battle",
          "ZGS_PVP3ON3_START",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnPvp"); },
@@ -182,7 +213,7 @@ const journey::Actions kArena(
                                      a.Dev().Number("PVPENEMIES.PVP3ON3TICKETCOUNT"));
          },
          {{"three-on-three arena battle's end", "ZGS_PVP3ON3_END",
-           [](Act& a) { return ShowsArenaResult(a, "three-on-three", "PVPINFOS.PVP3ON3SCORE"); }}}},
+           [](Act& a) { return ShowsArenaResult(a, "three-on-three", "PVPINFOS.PVP3ON3SCORE", false); }}}},
     });
 
 }  // namespace

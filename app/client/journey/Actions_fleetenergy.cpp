@@ -4,6 +4,7 @@
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/fleetenergy/csFleetenergyView.h"
@@ -32,11 +33,21 @@ bool PlusCell(Act& a) {
         view && view->m_objUseitemchip[0] ? view->m_objUseitemchip[0]->FindChild("Plus") : nullptr;
     if (!plus) return a.Fail("the fleet-energy refill does not open");
     a.m_Kept["lit"] = std::to_string(LitCells(*view));
-    if (!a.Tap(plus)) return false;
-    // A refusal the refill says itself (the gauge full) ends the action with its words.
-    if (auto* said = a.Shown<csMessagePopup>(); said && said->m_strMessage)
-        return a.Fail("the refill says \"" + said->m_strMessage->text() + "\"");
-    return true;
+    return a.Tap(plus);
+}
+
+bool AnswerPlus(Act& a) {
+    auto* said = a.Shown<csMessagePopup>();
+    const std::string words =
+        said && said->m_strMessage ? std::string(said->m_strMessage->text()) : std::string();
+    // The plus uses a cell at once and asks first; a refusal the refill says itself (the gauge
+    // full) ends the action with its words.
+    const eng::GameObject* cancel = said && said->m_btnCancel ? said->m_btnCancel->gameObject() : nullptr;
+    if (said == nullptr || cancel == nullptr || !cancel->activeInHierarchy())
+        return a.Fail(said ? "the refill says \"" + words + "\""
+                           : "the plus asks nothing before it uses a cell");
+    a.m_Kept["asked"] = words;
+    return a.Answer(true);
 }
 
 std::string ShowsRefilled(Act& a) {
@@ -49,7 +60,8 @@ std::string ShowsRefilled(Act& a) {
     if (std::to_string(lit) == a.m_Kept["lit"]) a.Fail("the gauge shows as many points as before");
     const auto held = a.Dev().Number("HEARTCOUNT");
     if (a.DevRead() && a.DevBefore().Number("HEARTCOUNT") == held) a.Fail("the server's energy stayed");
-    return "energy " + a.m_Kept["lit"] + " -> " + a.Same("points", lit, held) + ", " +
+    return "asked \"" + a.m_Kept["asked"] + "\", energy " + a.m_Kept["lit"] + " -> " +
+           a.Same("points", lit, held) + ", " +
            a.Same("cells", Act::Figure(Act::Label(view->m_objUseitemchip[0].get())),
                   a.Dev().ItemCount(kEnergycell));
 }
@@ -59,7 +71,7 @@ const journey::Actions kFleetenergy("fleetenergy", 30,
                                         {"fleet energy refill",
                                          "ZGS_USE_FLEETENERGYITEM",
                                          {[](Act& a) { return a.Tap("Lobby/Header/btnFleetenergy"); },
-                                          PlusCell},
+                                          PlusCell, AnswerPlus},
                                          ShowsRefilled},
                                     });
 

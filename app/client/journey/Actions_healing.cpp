@@ -8,6 +8,7 @@
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/healing/csHealingcard.h"
 #include "game/screens/healing/csHealingmenu.h"
@@ -104,6 +105,16 @@ bool UnlockBed(Act& a) {
     if (!lowest) return a.Fail("no bed shows its unlock price");
     a.m_Kept["bed"] = std::to_string(lowest->HEALINDEX());
     return a.Tap(lowest->m_objUnlocktag->FindChild("Unlock"));
+}
+
+// The unlock price the bed to unlock draws, in the money its icon draws.
+std::optional<journey::Price> BedPrice(Act& a) {
+    csHealingcard* card = a.m_Kept.contains("bed") ? CardOfBed(a, std::stoi(a.m_Kept["bed"])) : nullptr;
+    if (!card || !card->m_strUnlockgold) return std::nullopt;
+    const std::string money =
+        card->m_imgGoldicon ? Act::Drawn(card->m_imgGoldicon->gameObject()) : std::string();
+    return journey::steps::DrawnPrice(card->m_strUnlockgold->gameObject(),
+                                      money.find("rystal") != std::string::npos ? 9 : 7);
 }
 
 std::optional<int64_t> LobbyFigure(eng::Ref<eng::Text> csMainLobby::*label) {
@@ -286,7 +297,16 @@ const journey::Actions kHealing(
         {"healing stop", "ZGS_HEALING_OUT_OPERATOR",
          ToRoom({StopPatient, [](Act& a) { return a.Answer(true); }}),  // not healed whole: asked first
          ShowsStopped},
-        {"healing bed unlock", "ZGS_HEALING_UNLOCKINDEX", ToRoom({UnlockBed}), ShowsUnlocked},
+        {"healing bed unlock",
+         "ZGS_HEALING_UNLOCKINDEX",
+         ToRoom({UnlockBed}),
+         ShowsUnlocked,
+         {},
+         {},
+         false,
+         false,
+         {},
+         BedPrice},
         // The grid lays operators in beds but leaves the room as it was: the room is opened again.
         {"healing start", "ZGS_HEALING_SET_OPERATORS",
          ToRoom({SelectForBed, CheckPatient, StartHealing, [](Act& a) { return a.Tap("Content/Exit"); },

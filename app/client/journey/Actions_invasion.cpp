@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/screens/worldmap/csInvasionView.h"
 #include "game/screens/worldmap/csInvplaneticon.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessagePopup.h"
 
 namespace {
 
@@ -92,6 +94,15 @@ bool UpgradeOwnPlanet(Act& a) {
     return a.Tap(icon->FindChild("Upgradeplanet"));
 }
 
+// The crystal price the own planet's upgrade draws (the screen passes a refusal over).
+std::optional<journey::Price> UpgradePrice(Act& a) {
+    csInvasionView* view = InvasionScreen(a);
+    csInvplaneticon* icon =
+        view && a.m_Kept.contains("planet") ? view->Planeticon(std::stoi(a.m_Kept["planet"])) : nullptr;
+    eng::GameObject* cost = icon ? icon->gameObject()->FindChild("Upgradecost") : nullptr;
+    return cost ? journey::steps::DrawnPrice(cost, 9) : std::nullopt;
+}
+
 std::string ShowsUpgrade(Act& a) {
     csInvasionView* view = InvasionScreen(a);
     const int32_t planet = std::stoi(a.m_Kept["planet"]);
@@ -123,6 +134,14 @@ bool CollectOwnPlanet(Act& a) {
     return a.Tap(icon->FindChild("Planet"));
 }
 
+// Collecting gives the planet up, and the screen asks first: what it asked is kept, and yes.
+bool AnswerCollect(Act& a) {
+    auto* question = a.Shown<csMessagePopup>();
+    if (question == nullptr) return a.m_Kept["planet"].empty() || a.Fail("the collection asks nothing first");
+    a.m_Kept["asked"] = question->m_strMessage ? std::string(question->m_strMessage->text()) : std::string();
+    return a.Answer(true);
+}
+
 // What a collection showed: the planet freed, the gold moved by the yield it showed.
 std::string ShowsCollected(Act& a) {
     csInvasionView* view = InvasionScreen(a);
@@ -138,8 +157,11 @@ std::string ShowsCollected(Act& a) {
     if (!gold || !had || !yield || *gold - *had != *yield)
         a.Fail("the gold shown did not rise by the yield shown (" + a.m_Kept["yield"] + ")");
     if (yield && *yield < 1) a.Fail("the planet yielded nothing");
-    return "planet " + a.m_Kept["planet"] + " " + state + ", yield " + a.m_Kept["yield"] + ", " +
-           a.Same("gold", gold, a.Dev().Number("GOLD"));
+    if (a.m_Kept["asked"].find("gives the planet up") == std::string::npos)
+        a.Fail("the question before the collection does not say it gives the planet up (\"" +
+               a.m_Kept["asked"] + "\")");
+    return "asked \"" + a.m_Kept["asked"] + "\", planet " + a.m_Kept["planet"] + " " + state + ", yield " +
+           a.m_Kept["yield"] + ", " + a.Same("gold", gold, a.Dev().Number("GOLD"));
 }
 
 // What the collection's popup said is seen, then it goes.
@@ -164,20 +186,37 @@ bool TakeFree(Act& a) {
     return a.Fail("no free planet to take");
 }
 
+// The planets the screen draws as the player's ("Yours"), by the numbers their names draw
+// ("Planet 3 (1 star)").
+std::vector<int64_t> DrawnOwnPlanets(csInvasionView* view) {
+    std::vector<int64_t> own;
+    for (int32_t planet = 1; view && planet < 100; ++planet) {
+        csInvplaneticon* icon = view->Planeticon(planet);
+        if (!icon || !icon->m_strState || !icon->m_strName) continue;
+        if (Act::Drawn(icon->m_strState->gameObject()).find("Yours") == std::string::npos) continue;
+        const std::string name = Act::Drawn(icon->m_strName->gameObject());
+        own.push_back(Act::Figure(name.substr(std::min(name.find("Planet"), name.size()))).value_or(0));
+    }
+    return own;
+}
+
 std::string ShowsTaken(Act& a) {
     csInvasionView* view = InvasionScreen(a);
-    const int32_t planet = std::stoi(a.m_Kept["planet"]);
-    csInvplaneticon* icon = view ? view->Planeticon(planet) : nullptr;
-    const std::string state = icon ? Act::Label(icon->gameObject(), "State") : std::string();
-    if (state.rfind("Yours", 0) != 0)
-        a.Fail("planet " + a.m_Kept["planet"] + " shows \"" + state + "\" once taken");
-    return "planet " + a.m_Kept["planet"] + " " + state + ", " +
-           a.Same("own planet", view ? std::optional<int64_t>(view->MYPLANET()) : std::nullopt,
+    const std::vector<int64_t> own = DrawnOwnPlanets(view);
+    std::string drawn;
+    for (int64_t p : own) drawn += (drawn.empty() ? "" : ", ") + std::to_string(p);
+    if (own.size() != 1) a.Fail("the screen draws planets [" + drawn + "] as the player's, not one");
+    if (own.size() == 1 && std::to_string(own.front()) != a.m_Kept["planet"])
+        a.Fail("the screen draws planet " + drawn + " as the player's, not the one taken, " +
+               a.m_Kept["planet"]);
+    return "planet " + a.m_Kept["planet"] + " taken, " +
+           a.Same("own planet", own.size() == 1 ? std::optional<int64_t>(own.front()) : std::nullopt,
                   a.Dev().Number("INVASION.MYPLANET"));
 }
 
-// Another holder's planet outside its cool time: its fleet asked for.
-bool LookAtHolder(Act& a) {
+// The planet another holder, `holder` by the name it draws, holds outside its cool time: its fleet
+// asked for.
+bool LookAtHolder(Act& a, std::string_view holder) {
     csInvasionView* view = InvasionScreen(a);
     if (!Ready(view)) return a.Fail("the invasion screen does not show again");
     if (view->MYPLANET() != 0)
@@ -185,14 +224,16 @@ bool LookAtHolder(Act& a) {
     for (int32_t planet = 1; planet < 100; ++planet) {
         csInvplaneticon* icon = view->Planeticon(planet);
         if (icon == nullptr || icon->m_State != csInvplaneticon::State::Held || icon->IsMine() ||
-            !ShowsButton(icon->m_btnPlanet))
+            !ShowsButton(icon->m_btnPlanet) ||
+            Act::Drawn(icon->gameObject(), "Holder/Holdername").find(holder) == std::string::npos)
             continue;
         a.m_Kept["planet"] = std::to_string(planet);
         a.m_Kept["holder"] = Act::Label(icon->gameObject(), "Holder/Holdername");
         a.m_Kept["lightning"] = Act::Label(view->gameObject(), "Header/Lightning");
+        a.m_Kept["gold before"] = Act::Drawn(view->gameObject(), "Header/Gold");
         return a.Tap(icon->gameObject()->FindChild("Planet"));
     }
-    return a.Fail("no other player's planet to attack");
+    return a.Fail("no planet of " + std::string(holder) + " to attack");
 }
 
 bool AttackHolder(Act& a) {
@@ -229,11 +270,14 @@ bool LeaveResult(Act& a) {
     return true;
 }
 
-std::string ShowsWar(Act& a) {
+// The war's result: `won` as the holder's fleet lets it end. A won war brings the gold its result
+// draws, as the gold drawn before and after and the server's gain say; a lost one nothing.
+std::string ShowsWar(Act& a, bool expected) {
     const std::string outcome = a.m_Kept["outcome"];
     const bool won = outcome == "Invasion won";
     if (!won && outcome != "Invasion lost")
         a.Fail("the result says \"" + outcome + "\", neither won nor lost");
+    if (won != expected) a.Fail("the war against " + a.m_Kept["holder"] + " ended \"" + outcome + "\"");
     const std::optional<int64_t> gold = Act::Figure(a.m_Kept["won"]);
     csInvasionView* view = InvasionScreen(a);
     if (view == nullptr) {
@@ -248,10 +292,15 @@ std::string ShowsWar(Act& a) {
         a.Fail("planet " + a.m_Kept["planet"] + " shows \"" + state + "\"");
     if (won != (gold && *gold > 0))
         a.Fail("the result's gold (" + a.m_Kept["won"] + ") does not match its outcome");
-    const std::optional<int64_t> shown = FigureAt(view->gameObject(), "Header/Gold");
+    const std::optional<int64_t> shown = Act::Figure(Act::Drawn(view->gameObject(), "Header/Gold"));
+    const std::optional<int64_t> drawnBefore = Act::Figure(a.m_Kept["gold before"]);
     const std::optional<int64_t> held = a.Dev().Number("GOLD"), had = a.DevBefore().Number("GOLD");
-    return outcome + ", gold won " + a.m_Kept["won"] +
-           (held && had ? " (server: " + std::to_string(*held - *had) + " over the action)" : "") +
+    if (!shown || !drawnBefore || !gold || *shown - *drawnBefore != *gold)
+        a.Fail("the gold drawn went from " + a.m_Kept["gold before"] + " to " +
+               (shown ? std::to_string(*shown) : std::string("nothing")) + ", not by the " + a.m_Kept["won"] +
+               " the result draws");
+    const std::optional<int64_t> gained = held && had ? std::optional<int64_t>(*held - *had) : std::nullopt;
+    return outcome + " against " + a.m_Kept["holder"] + ", " + a.Same("gold won", gold, gained) +
            ", planet " + a.m_Kept["planet"] + " " + state + ", " + a.Same("gold", shown, held);
 }
 
@@ -274,22 +323,37 @@ const journey::Actions kInvasion(
         {"invasion planet upgrade",
          "ZGS_INVASION_UPGRADE",
          {OpenInvasionScreen, UpgradeOwnPlanet},
-         ShowsUpgrade},
+         ShowsUpgrade,
+         {},
+         {},
+         false,
+         false,
+         {},
+         UpgradePrice},
         {"invasion planet reward",
          "ZGS_RECV_INVASION",
-         {OpenInvasionScreen, WaitOwnButton, CollectOwnPlanet},
+         {OpenInvasionScreen, WaitOwnButton, CollectOwnPlanet, AnswerCollect},
          ShowsCollected},
         {"invasion planet taken", "ZGS_SET_INVASION", {OpenInvasionScreen, TakeFree}, ShowsTaken},
         // Holding a planet hides every other planet's button: the one taken is given up first.
+        // Vega's fleet outlasts the player's; Rigel's falls to it.
         {"invasion war",
          "ZGS_WAR_INVASION_RESULT",
          {OpenInvasionScreen, WaitOwnButton,
           [](Act& a) {
               csInvplaneticon* own = OwnPlanet(InvasionScreen(a));
+              a.m_Kept["planet"] = own != nullptr ? std::to_string(own->m_iUniqindex) : std::string();
               return own == nullptr || a.Tap(own->gameObject()->FindChild("Planet"));
           },
-          CloseInvasionPopup, LookAtHolder, AttackHolder, KeepResult, LeaveResult},
-         ShowsWar,
+          AnswerCollect, CloseInvasionPopup, [](Act& a) { return LookAtHolder(a, "Vega"); }, AttackHolder,
+          KeepResult, LeaveResult},
+         [](Act& a) { return ShowsWar(a, false); },
+         {{"invasion war's start", "ZGS_WAR_INVASION", ShowsWarStarted}}},
+        {"invasion war won",
+         "ZGS_WAR_INVASION_RESULT",
+         {OpenInvasionScreen, [](Act& a) { return LookAtHolder(a, "Rigel"); }, AttackHolder, KeepResult,
+          LeaveResult},
+         [](Act& a) { return ShowsWar(a, true); },
          {{"invasion war's start", "ZGS_WAR_INVASION", ShowsWarStarted}}},
         {"help reward",
          "ZGS_RECV_HELP",

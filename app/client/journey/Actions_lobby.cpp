@@ -3,6 +3,7 @@
 // removed; the day's attendance check, which the lobby sends by itself as it is entered, its board
 // closed by its exit.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "game/screens/parts/csLibraryOperatorView.h"
 #include "game/screens/parts/csOperatorlibcard.h"
 #include "game/screens/quest/csAttendanceView.h"
-#include "game/state/csUserManager.h"
 
 // Named: the feature files are built together, and these helpers share names with theirs.
 namespace lobbyactions {
@@ -59,7 +59,7 @@ bool PickOwnedCard(Act& a) {
     for (csOperatorlibcard* card : cards) {
         if (card->m_Myoperator.m_iUniqindex == 0) continue;
         a.m_Kept["operator"] = std::to_string(card->m_Myoperator.m_iUniqindex);
-        a.m_Kept["name"] = card->m_strName ? card->m_strName->text() : std::string();
+        a.m_Kept["name"] = card->m_strName ? Act::Drawn(card->m_strName->gameObject()) : std::string();
         return a.Tap(card->gameObject());
     }
     return a.Fail("the picker shows no owned operator");
@@ -85,14 +85,22 @@ std::string ShowsSaved(Act& a) {
     a.m_Kept["number"] = number;
     if (!RowOf(editor, set->m_iUniqindex)) a.Fail("arrangement " + number + " is not listed");
     const csLobbyOperatoreditView* edit = editor->m_LobbyOperaotreditView.get();
-    const std::string name =
-        edit && edit->m_strSlotnames[0] ? edit->m_strSlotnames[0]->text() : std::string();
-    if (name != a.m_Kept["name"]) a.Fail("slot 0 shows \"" + name + "\", not \"" + a.m_Kept["name"] + "\"");
+    const std::string drawn =
+        edit && edit->m_strSlotnames[0] ? Act::Drawn(edit->m_strSlotnames[0]->gameObject()) : std::string();
+    const std::string& picked = a.m_Kept["name"];
+    if (picked.empty() || drawn.find(picked) == std::string::npos)
+        a.Fail("slot 0 draws \"" + drawn + "\", not the picked \"" + picked + "\"");
     if (a.DevRead() && a.DevBefore().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].UNIQINDEX"))
         a.Fail("arrangement " + number + " was not new");
-    return "arrangement " + number + " slot 0 " + name + ", " +
-           a.Same("operator", set->m_arrEditdatas[0].m_iMyoperator,
-                  a.Dev().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].EDITDATAS[0].MYOPERATOR"));
+    if (!a.DevRead()) return "arrangement " + number + " slot 0 draws \"" + drawn + "\" (unchecked)";
+    const std::optional<int64_t> uniq =
+        a.Dev().Number("FLEET.LOBBYSETS[UNIQINDEX=" + number + "].EDITDATAS[0].MYOPERATOR");
+    const std::string held = uniq ? journey::steps::OperatorName(a.Dev(), *uniq) : std::string();
+    if (held.empty() || drawn.find(held) == std::string::npos)
+        a.Fail("slot 0 draws \"" + drawn + "\", the server keeps operator " +
+               (uniq ? std::to_string(*uniq) : std::string("none")) + " (\"" + held + "\") there");
+    return "arrangement " + number + " slot 0 draws \"" + drawn + "\" (server: operator " +
+           (uniq ? std::to_string(*uniq) : std::string("none")) + ", \"" + held + "\")";
 }
 
 // The control `child` of an arrangement not in use (the server keeps the one in use) pressed, its
@@ -139,15 +147,26 @@ std::string ShowsRemoved(Act& a) {
 }
 
 // The day's check is the lobby's own, sent as it is entered when the last attendance is before
-// today; its board opens by itself.
+// today; its board opens by itself. Not sent, it is due when the server's player before the login
+// last attended (a date above 0) before the server's today.
 std::string AttendanceNotDue(Act& a) {
     if (a.TimesSent("ZGS_CHECK_ATTENDANCE") > 0) return {};
-    const csUserManager* um = csUserManager::INSTANCE.get();
-    const int32_t last = um ? um->m_iAttendancedate : 0;
-    return "the lobby did not send it: " +
-           (last > 0 ? "the last attendance, " + std::to_string(last) + ", is not before today"
-                     : std::string("the player never attended (the development server's --day-turned "
-                                   "player did, yesterday)"));
+    if (!a.DevRead())
+        return "the lobby did not send it, and the server's player was not read to say whether it was due";
+    const std::optional<int64_t> last = a.DevBefore().Number("ATTENDANCEDATE");
+    const std::optional<int64_t> today = a.DevBefore().Number("TODAY");
+    if (!last || !today) {
+        a.Fail("the server's player gives no last attendance or today to say whether the check was due");
+        return {};
+    }
+    const std::string words = "the last attendance, " + std::to_string(*last) +
+                              ", against the server's today, " + std::to_string(*today);
+    // A player who never attended (0) is not asked.
+    if (*last > 0 && *last < *today) {
+        a.Fail("the lobby did not send it, though it was due: " + words);
+        return {};
+    }
+    return "not due: " + words;
 }
 
 // The board's daily cells by what they draw: "1 2 3" for the days whose stamp says "Received",

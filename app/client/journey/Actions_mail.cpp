@@ -75,13 +75,17 @@ std::string GoodsMoved(Act& a, const std::vector<int32_t>& mails) {
     return "goods " + (out.empty() ? std::string("none") : out);
 }
 
+// A row's receive button draws "Received" once its mail is taken.
+bool DrawsReceived(csMailitem* row) {
+    return row && row->m_btnRecv &&
+           Act::Drawn(row->m_btnRecv->gameObject(), "Text").find("Received") != std::string::npos;
+}
+
 std::string ShowsClaimed(Act& a) {
     const int32_t mail = std::stoi(a.m_Kept["mail"]);
     csMailitem* row = Row(a, mail);
-    eng::GameObject* mark =
-        row && row->m_btnRecv ? row->m_btnRecv->gameObject()->FindChild("Recvcomplete") : nullptr;
     std::string shown = "mail " + std::to_string(mail);
-    if (!mark || !mark->activeInHierarchy()) {
+    if (!DrawsReceived(row)) {
         a.Fail("mail " + std::to_string(mail) + " shows no received mark");
         return shown + " not marked received";
     }
@@ -91,7 +95,7 @@ std::string ShowsClaimed(Act& a) {
     return shown + ", " + GoodsMoved(a, {mail}) + ", " + a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
 }
 
-// Every mail of the list shows its received mark, and the server holds each received.
+// Every mail of the list draws its received mark, and the server holds each received.
 std::string ShowsAllClaimed(Act& a) {
     auto* box = a.Shown<csMaillistView>();
     if (!box) {
@@ -101,7 +105,8 @@ std::string ShowsAllClaimed(Act& a) {
     int received = 0;
     std::vector<int32_t> claimed;  // those not received before
     for (csMailitem* row : box->Rows()) {
-        if (!row->ISCHECK()) a.Fail("mail " + std::to_string(row->MAILINDEX()) + " is not marked received");
+        if (!DrawsReceived(row))
+            a.Fail("mail " + std::to_string(row->MAILINDEX()) + " draws no received mark");
         ++received;
         const std::string at = "MAILS[UNIQINDEX=" + std::to_string(row->MAILINDEX()) + "].CHECK";
         if (a.DevRead() && a.DevBefore().Number(at).value_or(0) != 1) claimed.push_back(row->MAILINDEX());
@@ -111,7 +116,7 @@ std::string ShowsAllClaimed(Act& a) {
             a.Fail("the server did not mark mail " + std::to_string(row->MAILINDEX()) + " received");
     }
     if (a.DevRead() && claimed.empty()) a.Fail("no mail was left to claim");
-    return std::to_string(received) + " mails marked received (" + std::to_string(claimed.size()) +
+    return std::to_string(received) + " mails drawn received (" + std::to_string(claimed.size()) +
            " claimed), " + GoodsMoved(a, claimed) + ", " +
            a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
 }

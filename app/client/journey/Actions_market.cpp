@@ -71,6 +71,18 @@ bool Buy(Act& a) {
     return a.Tap(popup->m_btnOK.get());
 }
 
+// The crystal price the buy popup's card draws.
+std::optional<journey::Price> OfferPrice(Act& a) {
+    auto* popup = a.Shown<csMarketplanetBuypopup>();
+    csMarketplanetitemBig* big = popup ? popup->m_MarketplanetBig.get() : nullptr;
+    csMarketplanetitemSmall* small = popup ? popup->m_MarketplanetSmall.get() : nullptr;
+    if (big && big->gameObject()->activeInHierarchy() && big->m_strPrice)
+        return journey::steps::DrawnPrice(big->m_strPrice->gameObject(), 9);
+    if (small && small->gameObject()->activeInHierarchy() && small->m_strPrice[0])
+        return journey::steps::DrawnPrice(small->m_strPrice[0]->gameObject(), 9);
+    return std::nullopt;
+}
+
 // The times the server counts an offer bought, whichever of the market's lists holds it (0 when none).
 int64_t BoughtCount(const csDevPlayer& dev, const std::string& offer) {
     for (const char* kind : {"PACKAGE", "MONTHLY", "MONEY", "SKIN"})
@@ -259,7 +271,12 @@ const journey::Actions kMarket(
          "ZGS_BUY_MYMARKETPLANET_ITEM",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); }, PickCrystalOffer, Buy},
          ShowsCrystalPaid,
-         {{"market purchase check", "ZGS_CHECK_MYMARKETPLANET_ITEM", ShowsPurchaseChecked}}},
+         {{"market purchase check", "ZGS_CHECK_MYMARKETPLANET_ITEM", ShowsPurchaseChecked}},
+         {},
+         false,
+         false,
+         {},
+         OfferPrice},
         {"market restore",
          "ZGS_RECALL_MYMARKETPLANETITEM",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnMarketplanet"); },

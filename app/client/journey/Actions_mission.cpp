@@ -11,16 +11,18 @@
 #include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csMonster.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/battle/results/csRewardAd.h"
+#include "game/screens/inventory/csInventory.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/mission/csMissioninfo.h"
 #include "game/screens/mission/csPaidmissionView.h"
 #include "game/screens/mission/csPaidmissionitem.h"
 #include "game/screens/mission/csSweepClear.h"
 #include "game/screens/mission/csSweepticketView.h"
-#include "game/state/csUserManager.h"
+#include "game/ui/csItem.h"
 #include "game/ui/csItemrecvPopup.h"
 
 namespace {
@@ -34,16 +36,18 @@ bool OpenSweep(Act& a) {
     return a.Tap("Sweep");
 }
 
+// The gold the lobby's header draws.
+std::optional<int64_t> MissionLobbyGold() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
+}
+
 bool Sweep(Act& a) {
     auto* sweep = a.Shown<csSweepticketView>();
     if (!sweep) return a.Fail("the sweep does not open");
-    if (sweep->m_strCurcount) a.m_Kept["runs"] = sweep->m_strCurcount->text();
+    if (sweep->m_strCurcount) a.m_Kept["runs"] = Act::Drawn(sweep->m_strCurcount->gameObject());
+    if (const std::optional<int64_t> gold = MissionLobbyGold()) a.m_Kept["gold"] = std::to_string(*gold);
     return a.Tap(sweep->gameObject()->FindChild("Sweep"));
-}
-
-std::optional<int64_t> MissionLobbyGold() {
-    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
 }
 
 std::string ShowsSweepClear(Act& a) {
@@ -55,8 +59,18 @@ std::string ShowsSweepClear(Act& a) {
     int rows = 0;
     if (eng::GameObject* list = clear->m_tfItemsparent.get())
         for (int i = 0; i < list->childCount(); ++i) rows += list->GetChild(i)->activeSelf() ? 1 : 0;
-    return "sweep result of " + a.m_Kept["runs"] + " runs, " + std::to_string(rows) + " rows, " +
-           a.Same("gold", MissionLobbyGold(), a.Dev().Number("GOLD"));
+    // The runs' gold: the header's gold moved by what the server gave, and something given.
+    const std::optional<int64_t> gold = MissionLobbyGold(), before = Act::Figure(a.m_Kept["gold"]);
+    const std::optional<int64_t> drawn =
+        gold && before ? std::optional<int64_t>(*gold - *before) : std::nullopt;
+    std::optional<int64_t> gained;
+    if (a.DevRead())
+        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
+            gained = *has - *had;
+    if (!before) a.Fail("the lobby drew no gold before the sweep");
+    if (drawn && *drawn <= 0) a.Fail("the gold drawn did not rise with the sweep's runs");
+    return "sweep result of \"" + a.m_Kept["runs"] + "\", " + std::to_string(rows) + " rows, " +
+           a.Same("gold won", drawn, gained) + ", " + a.Same("gold", gold, a.Dev().Number("GOLD"));
 }
 
 std::vector<csPaidmissionitem*> PaidRows(Act& a) {
@@ -99,7 +113,7 @@ std::string ShowsPaidRewardTaken(Act& a) {
     }
     if (a.DevRead() && !taken) a.Fail("the server did not mark paid mission reward " + paid + " taken");
     return "paid mission reward " + paid + (marked ? " marked received" : " not marked") +
-           (a.DevRead() && taken ? " (server: taken)" : "");
+           (a.DevRead() && taken ? " (server: taken)" : "") + ", " + journey::steps::ReceivedCame(a);
 }
 
 constexpr float kMissionBattleSeconds = 200.f;
@@ -182,12 +196,20 @@ std::string ShowsMissionCleared(Act& a) {
     const std::optional<int64_t> won =
         clear->m_strGold ? Act::Figure(clear->m_strGold->text()) : std::nullopt;
     if (!won || *won <= 0) a.Fail("the clear draws no gold won");
-    std::optional<int64_t> gained;
+    std::optional<int64_t> gained, expgained;
     if (a.DevRead()) {
         const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
         if (before && after) gained = *after - *before;
+        const auto expbefore = a.DevBefore().Number("EXP"), expafter = a.Dev().Number("EXP");
+        if (expbefore && expafter) expgained = *expafter - *expbefore;
     }
-    return "clear, " + a.Same("gold won", won, gained);
+    // What else it won, as it draws it: the experience against the server's, and the level reached.
+    const std::optional<int64_t> exp = clear->m_strExp ? Act::Figure(clear->m_strExp->text()) : std::nullopt;
+    if (!exp) a.Fail("the clear draws no experience won");
+    const std::string level = clear->m_strLevel ? std::string(clear->m_strLevel->text()) : std::string();
+    if (level.empty()) a.Fail("the clear draws no level");
+    return "clear, " + a.Same("gold won", won, gained) + ", " + a.Same("experience won", exp, expgained) +
+           ", " + level;
 }
 
 constexpr int32_t kLostMission = 1007;  // its wave outlasts and outhits any fleet
@@ -227,8 +249,22 @@ bool PressContinue(Act& a) {
     return a.Tap(button);
 }
 
-// The fleet back in the battle with its hit points, as it shows then; the battle goes on to its
-// end (the wave's time runs out on the fleet left alone), which the journey leaves.
+// Raiders on the field, alive.
+int64_t RaidersOnField() {
+    const csGameManager* gm = csGameManager::INSTANCE.get();
+    const eng::GameObject* enemies = gm ? gm->m_EnemyManager.get() : nullptr;
+    int64_t count = 0;
+    if (enemies)
+        for (int i = 0; i < enemies->childCount(); ++i)
+            if (const auto* raider = enemies->GetChild(i)->GetComponent<csMonster>();
+                raider && !raider->DEAD())
+                ++count;
+    return count;
+}
+
+// The fleet back in the battle with its hit points, as it shows then, and the wave's raiders back
+// to fight it; the battle goes on to its end (the revived fleet falls again, or the wave's time runs
+// out), which the journey leaves.
 bool SeeFleetBack(Act& a) {
     csGameManager* gm = csGameManager::INSTANCE.get();
     const csHero* hero = gm ? gm->HERO() : nullptr;
@@ -237,13 +273,61 @@ bool SeeFleetBack(Act& a) {
         return a.Fail("the fleet is not back in the battle");
     a.m_Kept["hp"] = std::to_string(static_cast<int64_t>(hero->HP())) + " of " +
                      std::to_string(static_cast<int64_t>(hero->TOTALHP()));
-    a.Until([] { return journey::steps::BattleResult() != nullptr && !walk::Busy(); }, kLostSeconds,
-            "the continued battle's end");
+    a.Until(
+        [&a, most = int64_t{0}]() mutable {
+            most = std::max(most, RaidersOnField());
+            a.m_Kept["raiders"] = std::to_string(most);
+            return journey::steps::BattleResult() != nullptr && !walk::Busy();
+        },
+        kLostSeconds, "the continued battle's end");
     return true;
 }
 
-// The continue items the lost screen offered against the server's before, and what the client
-// holds after (what its screens show next) against the server's: one taken.
+// The continued battle's result left by its OK, back in the lobby.
+bool LeaveContinued(Act& a) {
+    eng::GameObject* result = journey::steps::BattleResult();
+    eng::GameObject* ok = result ? result->FindChild("OK") : nullptr;
+    if (!ok) return a.Fail("the continued battle's result offers no OK");
+    a.Until(
+        [] {
+            const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+            return lobby && lobby->gameObject()->activeInHierarchy() && !journey::steps::BattleResult() &&
+                   !walk::Busy();
+        },
+        30.f, "the lobby after the continued battle");
+    return a.Tap(ok);
+}
+
+// The inventory's tabs in turn, until one draws the continue item's cell: its count drawn kept.
+bool ReadContinueLeft(Act& a) {
+    a.Again();
+    auto* inv = a.Shown<csInventory>();
+    if (!inv) return a.Tap("Bottommenu/btnInventory");
+    std::vector<csItem*> cells;
+    if (eng::GameObject* list = inv->m_tfItemlist.get()) list->GetComponentsInChildren<csItem>(cells, false);
+    for (csItem* cell : cells) {
+        journey::steps::Goods goods;
+        std::string unknown;
+        journey::steps::DrawnCell(cell->gameObject(), "Item", "Item/Count/Text", goods, unknown);
+        if (const auto it = goods.find(kContinueItem); it != goods.end()) {
+            a.m_Kept["left"] = std::to_string(it->second);
+            a.TakeAgain();
+            return true;
+        }
+    }
+    // A tab's cells come a frame after it opens: each tab is looked at twice.
+    std::string& looked = a.m_Kept["looked"];
+    looked += std::to_string(inv->m_iInventorytype);
+    if (std::count(looked.begin(), looked.end(), looked.back()) < 2) return true;
+    for (std::size_t tab = 0; tab < inv->m_btnLeftmenus.size(); ++tab)
+        if (looked.find(std::to_string(tab)) == std::string::npos && inv->m_btnLeftmenus[tab])
+            return a.Tap(inv->m_btnLeftmenus[tab].get());
+    a.TakeAgain();
+    return a.Fail("no inventory tab draws the continue items");
+}
+
+// The continue items the lost screen offered against the server's before, and those the inventory
+// draws after the battle against the server's: one taken.
 std::string ShowsContinued(Act& a) {
     std::optional<int64_t> before, left, held;
     if (a.DevRead()) {
@@ -251,11 +335,13 @@ std::string ShowsContinued(Act& a) {
         left = a.Dev().ItemCount(kContinueItem);
         if (*left != *before - 1) a.Fail("the server did not take one continue item");
     }
-    if (const csUserManager* um = csUserManager::INSTANCE.get())
-        if (const auto it = um->m_hashMyitems.find(kContinueItem); it != um->m_hashMyitems.end())
-            held = it->second.m_iCount;
+    held = Act::Figure(a.m_Kept["left"]);
+    // The continue goes on with the battle: an empty field would spend the item for nothing.
+    if (a.m_Kept["raiders"].empty() || a.m_Kept["raiders"] == "0")
+        a.Fail("no raider came back after the continue");
     return a.Same("continue items offered", Act::Figure(a.m_Kept["held"]), before) + ", " +
-           a.Same("left", held, left) + ", fleet back with HP " + a.m_Kept["hp"];
+           a.Same("left", held, left) + ", fleet back with HP " + a.m_Kept["hp"] + " against " +
+           a.m_Kept["raiders"] + " raiders";
 }
 
 // The clear's advert offer, watched; then the rewards it brings, awaited.
@@ -274,10 +360,9 @@ bool WatchAdvert(Act& a) {
     clear->gameObject()->GetComponentsInChildren(offers, false);
     eng::GameObject* button = offers.empty() ? nullptr : offers.front()->gameObject()->FindChild("Adver");
     if (!button || !button->activeInHierarchy()) return a.Fail("the clear offers no advert reward");
-    int64_t cleared = 0;
-    for (const ZGS_MYITEM& item : clear->m_Mission.items)
-        if (item.m_iItemindex == kClearItem) cleared += item.m_iCount;
-    a.m_Kept["clear items"] = std::to_string(cleared);
+    // What the server's player held after the clear, before the advert.
+    csDevPlayer now;
+    if (a.DevNow(now)) a.m_Kept["clear items"] = std::to_string(now.ItemCount(kClearItem));
     a.m_Kept["reward number"] = std::to_string(clear->m_Mission.resultvalue);
     a.Until(
         [] {
@@ -297,11 +382,15 @@ std::string ShowsAdvertReward(Act& a) {
         a.Fail("no items received show over the clear");
         return "nothing shown";
     }
-    const std::string words = popup->m_strContent ? std::string(popup->m_strContent->text()) : std::string();
+    const std::string words =
+        popup->m_strContent ? Act::Drawn(popup->m_strContent->gameObject()) : std::string();
     if (words.empty()) a.Fail("the items received say nothing");
-    int64_t listed = 0;
-    for (const ZGS_MYITEM& item : clear->m_Mission.items)
-        if (item.m_iItemindex == kClearItem) listed += item.m_iCount;
+    // The popup draws the clear's items and the advert's together.
+    std::string unknown;
+    const journey::steps::Goods drawn = journey::steps::DrawnGoods(popup->m_objItemlist.get(), unknown);
+    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const auto at = drawn.find(kClearItem);
+    const int64_t listed = at != drawn.end() ? at->second : 0;
     // The battle's items and the advert's, each given once; the advert's its offer times the
     // multiple its words name.
     std::optional<int64_t> gained;
@@ -313,16 +402,21 @@ std::string ShowsAdvertReward(Act& a) {
         a.Dev().Number("ADVERREWARD[INDEX=" + a.m_Kept["reward number"] +
                        "].ITEMS[ITEMINDEX=" + std::to_string(kClearItem) + "].COUNT");
     const std::optional<int64_t> cleared = Act::Figure(a.m_Kept["clear items"]);
-    if (a.DevRead() && multiple && offer && cleared && gained && *gained - *cleared != *offer * *multiple)
-        a.Fail("the advert gave " + std::to_string(*gained - *cleared) + " of item " +
-               std::to_string(kClearItem) + ", not " + std::to_string(*offer) + " times " +
-               std::to_string(*multiple));
+    // A plain figure and its flag: an optional here trips the compiler's uninitialised-use warning.
+    const bool hasadvert = a.DevRead() && cleared.has_value();
+    const int64_t advert = hasadvert ? a.Dev().ItemCount(kClearItem) - cleared.value_or(0) : 0;
+    if (a.DevRead() && !cleared)
+        a.Fail("the server's player could not be read between the clear and its advert");
+    if (hasadvert && multiple && offer && advert != *offer * *multiple)
+        a.Fail("the advert gave " + std::to_string(advert) + " of item " + std::to_string(kClearItem) +
+               ", not " + std::to_string(*offer) + " times " + std::to_string(*multiple));
     if (a.DevRead() && !offer)
         a.Fail("the server's advert reward offers no item " + std::to_string(kClearItem));
     return "advert reward \"" + words + "\", " +
            a.Same("item " + std::to_string(kClearItem) + " won", listed, gained) + " (" +
-           a.m_Kept["clear items"] + " by the clear, " + (offer ? std::to_string(*offer) : std::string("?")) +
-           " x" + (multiple ? std::to_string(*multiple) : std::string("?")) + " by the advert)";
+           (gained && hasadvert ? std::to_string(*gained - advert) : std::string("?")) + " by the clear, " +
+           (offer ? std::to_string(*offer) : std::string("?")) + " x" +
+           (multiple ? std::to_string(*multiple) : std::string("?")) + " by the advert)";
 }
 
 const journey::Actions kMissionActions(
@@ -346,7 +440,8 @@ const journey::Actions kMissionActions(
         {"lost mission continue",
          "ZGS_MISSION_CONTINUE",
          {[](Act& a) { return journey::steps::OpenMission(a, kLostMission); },
-          [](Act& a) { return StartBattle(a, FlyToLoss); }, PressContinue, SeeFleetBack},
+          [](Act& a) { return StartBattle(a, FlyToLoss); }, PressContinue, SeeFleetBack, LeaveContinued,
+          ReadContinueLeft},
          ShowsContinued},
         {"interrupted mission restart",
          "ZGS_WAVE_RESTART",

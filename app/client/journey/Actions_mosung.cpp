@@ -1,6 +1,7 @@
 // The home-world map's actions: a locked tile unlocked for crystal, a decoy placed on the area
 // the map chooses by itself and its defence battle played, the decoy withdrawn, and the rewards
 // the server still held claimed.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -107,21 +108,44 @@ eng::GameObject* PlacedPanel(Act& a) {
     return map->m_objAreas[static_cast<size_t>(area)].get();
 }
 
+// The areas whose standing decoy's bar the map draws, by the words it draws ("The decoy in Area 2"):
+// "2" for the second; their try counts as drawn go to `tries`.
+std::string DrawnDecoyAreas(Act& a, std::string* tries = nullptr) {
+    auto* map = a.Shown<csMosungview>();
+    std::string areas;
+    for (std::size_t i = 0; map && i < map->m_objAreas.size(); ++i) {
+        eng::GameObject* area = map->m_objAreas[i].get();
+        const std::string words = Act::Drawn(area, "redback/Decoyhere");
+        if (words.empty()) continue;
+        const std::optional<int64_t> n =
+            Act::Figure(words.substr(std::min(words.rfind("Area"), words.size())));
+        areas += (areas.empty() ? "" : " ") + (n ? std::to_string(*n) : "\"" + words + "\"");
+        if (tries) *tries += (tries->empty() ? "" : " ") + Act::Drawn(area, "redback/Trycount");
+    }
+    return areas;
+}
+
 bool OpenStartinfo(Act& a) {
     eng::GameObject* panel = PlacedPanel(a);
     if (!panel) return a.Fail("no decoy stands on the map after the placement");
-    a.m_Kept["slot"] = std::to_string(a.Shown<csMosungview>()->m_Placeddecoy.m_iSlot);
+    a.m_Kept["drawn areas"] = DrawnDecoyAreas(a, &a.m_Kept["tries"]);
     return a.Tap(panel->FindChild("redback/Startinfo"));
 }
 
-// The placement: the server holds a new decoy placed at the area the map draws it on.
+// The placement: the server holds a new decoy placed at the area the map draws it on (the server's
+// areas count from 0, the map's words from 1).
 std::string ShowsPlaced(Act& a) {
     constexpr const char* kPlaced = "MAP.PLACEDDECOY[0].";
     const auto id = a.Dev().Number(std::string(kPlaced) + "PLACEMENTID");
     const auto was = a.DevBefore().Number(std::string(kPlaced) + "PLACEMENTID");
     if (a.DevRead() && (!id || *id < 1 || id == was)) a.Fail("the server holds no new decoy placed");
-    return "decoy placed at level " + a.m_Kept["level"] + ", " +
-           a.Same("area", Act::Figure(a.m_Kept["slot"]), a.Dev().Number(std::string(kPlaced) + "SLOT"));
+    const std::string& drawn = a.m_Kept["drawn areas"];
+    if (drawn.empty() || drawn.find(' ') != std::string::npos)
+        a.Fail("the map draws decoys on areas \"" + drawn + "\", not on one");
+    const std::optional<int64_t> slot = a.Dev().Number(std::string(kPlaced) + "SLOT");
+    return "decoy placed at level " + a.m_Kept["level"] + ", drawn on area " + drawn + ", " +
+           a.Same("area", Act::Figure(drawn),
+                  slot ? std::optional<int64_t>(*slot + 1) : std::optional<int64_t>());
 }
 
 bool StartDefence(Act& a) {
@@ -162,10 +186,16 @@ std::string ShowsDefenceStarted(Act& a) {
     if (a.m_Kept["start"].empty()) a.Fail("the decoy's start screen draws no name");
     eng::GameObject* shown = journey::steps::BattleResult();
     if (!shown || !shown->GetComponent<csDecoyclear>()) a.Fail("the defence came to no result");
+    // The map drew the decoy's tries before the battle; the battle counts one more.
+    const std::optional<int64_t> drawn = Act::Figure(a.m_Kept["tries"]);
+    if (!drawn) a.Fail("the map drew no try count of the placed decoy (\"" + a.m_Kept["tries"] + "\")");
     const auto tries = a.Dev().Number("MAP.PLACEDDECOY[0].TRYCOUNT");
-    if (a.DevRead() && (!tries || *tries < 1)) a.Fail("the server counts no try of the placed decoy");
-    return "defence of \"" + a.m_Kept["start"] + "\" flown, " +
-           (tries ? std::to_string(*tries) : std::string("no")) + " try counted";
+    if (a.DevRead() && drawn && (!tries || *tries != *drawn + 1))
+        a.Fail("the map drew " + std::to_string(*drawn) + " tries before the battle, the server counts " +
+               (tries ? std::to_string(*tries) : std::string("none")) + " after it");
+    return "defence of \"" + a.m_Kept["start"] + "\" flown, tries drawn " + a.m_Kept["tries"] + " before" +
+           (a.DevRead() ? " (server " + (tries ? std::to_string(*tries) : std::string("none")) + " after)"
+                        : "");
 }
 
 std::string ShowsDecoyResult(Act& a) {
@@ -197,26 +227,24 @@ std::string ShowsDecoyResult(Act& a) {
 bool PressWithdraw(Act& a) {
     eng::GameObject* panel = PlacedPanel(a);
     if (!panel) return a.Fail("no decoy stands on the map to withdraw");
-    a.m_Kept["area"] = std::to_string(a.Shown<csMosungview>()->m_Placeddecoy.m_iSlot);
+    a.m_Kept["area"] = DrawnDecoyAreas(a);
     return a.Tap(panel->FindChild("redback/Withdrawdecoy"));
 }
 
+// The map draws no decoy's bar any more, and the server holds none placed (its record emptied).
 std::string ShowsWithdrawn(Act& a) {
-    auto* map = a.Shown<csMosungview>();
-    if (!map) {
+    if (!a.Shown<csMosungview>()) {
         a.Fail("the home-world map does not show after the withdrawal");
         return "no map";
     }
     const std::string area = a.m_Kept["area"];
-    const bool gone = map->m_Placeddecoy.m_iPlacementid < 1;
-    if (!gone) a.Fail("the map still shows the decoy on area " + area);
-    // The server's map holds no placed decoy once its record is emptied.
-    return "area " + area + (gone ? " free, " : " taken, ") +
-           a.Same("placed decoy", map->m_Placeddecoy.m_iPlacementid,
-                  a.Dev().Number("MAP.PLACEDDECOY[PLACEMENTID=0].PLACEMENTID"));
+    const std::string drawn = DrawnDecoyAreas(a);
+    if (!drawn.empty()) a.Fail("the map still draws a decoy on area " + drawn);
+    const auto held = a.Dev().Number("MAP.PLACEDDECOY[0].PLACEMENTID");
+    if (a.DevRead() && held.value_or(1) != 0)
+        a.Fail("the server still holds decoy " + std::to_string(held.value_or(0)) + " placed");
+    return "area " + area + " drawn free" + (a.DevRead() ? " (server: none placed)" : "");
 }
-
-constexpr int32_t kLeftoverItem = 1001;  // what the development player's server still holds
 
 bool PressRemainreward(Act& a) {
     auto* map = a.Shown<csMosungview>();
@@ -226,28 +254,34 @@ bool PressRemainreward(Act& a) {
     return a.Tap(button);
 }
 
-// The received popup's cells against what the server held, and the button gone once claimed.
+// The received popup's goods against what the server held and what the player gained, and the
+// button gone once claimed.
 std::string ShowsRemainrewards(Act& a) {
     auto* got = a.Shown<csItemrecvPopup>();
-    eng::GameObject* row = got ? got->m_objItemlist.get() : nullptr;
-    if (!row) {
+    if (!got) {
         a.Fail("the claim shows nothing received");
         return "nothing received";
     }
-    const std::string held = "REMAINREWARDS[ITEMINDEX=" + std::to_string(kLeftoverItem) + "].COUNT";
-    std::optional<int64_t> shown;
-    for (int i = 0; i < row->childCount() && !shown; ++i) {
-        eng::GameObject* count = row->GetChild(i)->FindChild("Count");
-        const std::optional<int64_t> n =
-            count && count->activeInHierarchy() ? Act::Figure(Act::Label(count)) : std::optional<int64_t>(1);
-        if (n == a.DevBefore().Number(held)) shown = n;
+    std::string unknown;
+    const journey::steps::Goods drawn = journey::steps::DrawnGoods(got->m_objItemlist.get(), unknown);
+    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    journey::steps::Goods owed;
+    for (int n = 0; a.DevRead(); ++n) {
+        const std::string at = "REMAINREWARDS[" + std::to_string(n) + "].";
+        const auto item = a.DevBefore().Number(at + "ITEMINDEX"), count = a.DevBefore().Number(at + "COUNT");
+        if (!item || !count) break;
+        owed[static_cast<int32_t>(*item)] += *count;
     }
+    if (a.DevRead() && drawn != owed)
+        a.Fail("the claim draws " + journey::steps::GoodsWords(drawn) + " received, the server owed " +
+               journey::steps::GoodsWords(owed));
     auto* map = a.Shown<csMosungview>();
     if (map && map->m_btnReaminreward && map->m_btnReaminreward->activeSelf())
         a.Fail("the left-over rewards are still offered once claimed");
-    if (a.DevRead() && a.Dev().Number(held)) a.Fail("the server still holds the left-over rewards");
-    return "received " + std::to_string(row->childCount()) + " cell(s), " +
-           a.Same("left-over item " + std::to_string(kLeftoverItem), shown, a.DevBefore().Number(held));
+    if (a.DevRead() && a.Dev().Number("REMAINREWARDS[0].ITEMINDEX"))
+        a.Fail("the server still holds the left-over rewards");
+    return "left-over rewards " + journey::steps::GoodsCame(a, drawn) +
+           (a.DevRead() ? ", owed " + journey::steps::GoodsWords(owed) : std::string());
 }
 
 const journey::Actions kMosung(

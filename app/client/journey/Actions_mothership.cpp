@@ -100,6 +100,12 @@ bool PressLevelup(Act& a) {
     return a.Tap(panel->m_btnLevelup.get());
 }
 
+// The gold the level-up panel's costs draw (the panel's button does nothing while one is unmet).
+std::optional<journey::Price> AbilityPrice(Act& a) {
+    csResearchLevelupPopup* panel = LevelupPanel(a);
+    return journey::steps::DrawnNeed(panel ? panel->m_tfItemlist.get() : nullptr);
+}
+
 std::optional<int64_t> LobbyGold() {
     const csMainLobby* lobby = csMainLobby::INSTANCE.get();
     return lobby ? StoreFigure(lobby->m_strGold) : std::nullopt;
@@ -132,7 +138,13 @@ const journey::Actions kMothership("mothership", 30,
                                         "ZGS_RESEARCH_LEVELUP_TARGET",
                                         {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },
                                          [](Act& a) { return a.Tap("Study"); }, PressAbility, PressLevelup},
-                                        ShowsAbilityRaised},
+                                        ShowsAbilityRaised,
+                                        {},
+                                        {},
+                                        false,
+                                        false,
+                                        {},
+                                        AbilityPrice},
                                        {"research",
                                         "ZGS_RESEARCH_LEVELUP",
                                         {[](Act& a) { return a.Tap("Bottommenu/btnMothership"); },

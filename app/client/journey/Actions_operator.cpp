@@ -77,9 +77,36 @@ std::optional<int64_t> ShownLevel(Act& a) {
     return info && info->m_strLevel ? Act::Figure(Act::Drawn(info->m_strLevel->gameObject())) : std::nullopt;
 }
 
+// The lobby header's gold as drawn.
+std::optional<int64_t> DrawnGold() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
+}
+
+// The level and the gold drawn before a level-up, and the one level's price the detail draws.
 void KeepLevel(Act& a) {
     const auto level = ShownLevel(a);
     a.m_Kept["level"] = level ? std::to_string(*level) : std::string();
+    if (const auto gold = DrawnGold()) a.m_Kept["gold"] = std::to_string(*gold);
+    csOperatorSetting* setting = Detail(a);
+    if (setting && setting->m_strGoldcount)
+        a.m_Kept["price"] = Act::Drawn(setting->m_strGoldcount->gameObject());
+}
+
+// The gold a growth took: the price drawn before it, the header's gold drawn before and after,
+// and the server's.
+std::string ShowsPaid(Act& a) {
+    const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
+    const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]), after = DrawnGold();
+    if (!price || *price <= 0) a.Fail("no gold price was drawn (\"" + a.m_Kept["price"] + "\")");
+    if (price && before && after && *before - *after != *price)
+        a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
+               ", not down by the price drawn, " + std::to_string(*price));
+    std::optional<int64_t> paid;
+    if (a.DevRead())
+        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
+            paid = *had - *has;
+    return a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
 }
 
 // The level shown against the server's, and risen from what the server held before.
@@ -95,16 +122,15 @@ std::string ShowsLevel(Act& a, int32_t uniq, int64_t rise) {
     if (drawn && was && *drawn - *was < rise)
         a.Fail("the level drawn went from " + std::to_string(*was) + " to " + std::to_string(*drawn));
     shown += " (drawn before " + std::to_string(was.value_or(0)) + ")";
-    if (const auto gold = csMainLobby::INSTANCE && csMainLobby::INSTANCE->m_strGold
-                              ? Act::Figure(csMainLobby::INSTANCE->m_strGold->text())
-                              : std::nullopt)
-        shown += ", " + a.Same("gold", gold, a.Dev().Number("GOLD"));
-    return shown;
+    return shown + ", " + ShowsPaid(a);
 }
 
+// The batch popup's price: the gold among the needs it draws.
 bool LevelupPopup(Act& a) {
     auto* popup = a.Shown<csOperatorLeveluppopup>();
     if (!popup) return a.Fail("the batch level-up popup does not open");
+    const std::optional<journey::Price> price = journey::steps::DrawnNeed(popup->m_tfItemlist.get());
+    a.m_Kept["price"] = price && price->item == 7 ? price->words : std::string();
     return a.Tap(popup->gameObject()->FindChild("Content/Levelup"));
 }
 
@@ -122,6 +148,9 @@ bool RankupPopup(Act& a) {
     if (!popup) return a.Fail("the rank-up popup does not open");
     if (csOperatorSetting* setting = Detail(a))
         a.m_Kept["rank"] = Act::Drawn(setting->gameObject(), kDrawnRank);
+    const std::optional<journey::Price> price = journey::steps::DrawnNeed(popup->m_tfItemlist.get());
+    a.m_Kept["price"] = price && price->item == 7 ? price->words : std::string();
+    if (const auto gold = DrawnGold()) a.m_Kept["gold"] = std::to_string(*gold);
     return a.Tap(popup->gameObject()->FindChild("Content/Rankup"));
 }
 
@@ -143,7 +172,7 @@ std::string ShowsRank(Act& a) {
     if (drawn == before) a.Fail("the rank drawn did not change");
     if (a.DevRead() && (!held || *held != drawn))
         a.Fail("the screen draws rank " + drawn + ", the server holds " + held.value_or("none"));
-    return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "");
+    return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "") + ", " + ShowsPaid(a);
 }
 
 // The awakening the detail's icon draws, one step on from the server's before, the server's now.

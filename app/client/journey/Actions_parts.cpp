@@ -1,5 +1,6 @@
 // The parts screens' actions: a re-roll, a lock, a dismantling and a tier-up, each through the
 // fleet hub's parts list.
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,17 @@ std::string ShowsRerolled(Act& a) {
         "part " + std::to_string(kRerolled) + " option \"" + a.m_Kept["option"] + "\" -> \"" + option + "\"";
     if (option.empty()) a.Fail("the re-roll screen draws no first option");
     if (option == a.m_Kept["option"]) a.Fail("the re-rolled option draws as before");
+    // The value drawn ("+5%") is the one the server now holds.
+    if (const std::optional<double> value = a.Dev().Real(PartPath(kRerolled, "OPTIONVALUES[0]"))) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "+%g", *value);
+        shown += " (server " + std::string(figure + 1) + ")";
+        if (option.find(figure) == std::string::npos)
+            a.Fail("the re-rolled option draws \"" + option + "\", the server holds the value " +
+                   (figure + 1));
+    } else if (a.DevRead()) {
+        a.Fail("the server's part " + std::to_string(kRerolled) + " has no first option's value");
+    }
     const auto held = Act::Figure(Act::Drawn(reroll->gameObject(), "Mine"));
     const auto heldBefore = Act::Figure(a.m_Kept["held"]);
     if (held && heldBefore && *held >= *heldBefore) a.Fail("the boost money drawn did not go down");

@@ -10,6 +10,7 @@
 #include "game/screens/quest/csMilestonerecvView.h"
 #include "game/screens/quest/csQuestitem.h"
 #include "game/screens/quest/csQuestview.h"
+#include "game/ui/csItemrecvPopup.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ bool ClaimReady(Act& a) {
     return a.Tap(view->m_btnLeftmenus[static_cast<std::size_t>(next)].get());
 }
 
+using journey::steps::ReceivedCame;
+
 std::string ShowsQuestClaimed(Act& a) {
     auto* view = a.Shown<csQuestview>();
     const std::string quest = a.m_Kept["quest"], type = a.m_Kept["type"];
@@ -70,7 +73,7 @@ std::string ShowsQuestClaimed(Act& a) {
     if (a.DevRead() &&
         a.Dev().Number("QUESTS.QUESTS" + type + "[QUESTINDEX=" + quest + "].RECVED").value_or(0) != 1)
         a.Fail("the server did not mark quest " + quest + " claimed");
-    return shown + " marked claimed" + (a.DevRead() ? " (server: claimed)" : "");
+    return shown + " marked claimed" + (a.DevRead() ? " (server: claimed)" : "") + ", " + ReceivedCame(a);
 }
 
 // The all-claim of the first tab that offers it (the screen opens on the tab it showed last), with
@@ -120,7 +123,7 @@ std::string ShowsQuestsAllClaimed(Act& a) {
     }
     if (view && view->m_btnRecvall && view->m_btnRecvall->activeInHierarchy())
         a.Fail("the all-claim still shows");
-    return shown + (a.DevRead() ? " (server: claimed)" : "");
+    return shown + (a.DevRead() ? " (server: claimed)" : "") + ", " + ReceivedCame(a);
 }
 
 // The milestone screen's receive button, on the page it opens at (the next one to claim).
@@ -187,7 +190,21 @@ std::string ShowsAttendanceClaimed(Act& a) {
     if (a.DevRead() && before && after && *after != *before + 1)
         a.Fail("the server's new mails went from " + std::to_string(*before) + " to " +
                std::to_string(*after));
-    return "reward " + k + " marked received" + (a.DevRead() ? " (server: sent by mail)" : "");
+    const std::string flag = "RECVEDCUMULS[" + k + "]";
+    if (a.DevRead() && (a.DevBefore().Number(flag).value_or(1) != 0 || a.Dev().Number(flag).value_or(0) != 1))
+        a.Fail("the server did not mark attendance reward " + k + " received");
+    // The cell draws the reward and its count; the received popup over the board names its item.
+    std::string unknown;
+    journey::steps::Goods drawn, popup;
+    journey::steps::DrawnCell(cell, "itemicon", "itemicon/Count/Text", drawn, unknown);
+    if (auto* got = a.Shown<csItemrecvPopup>())
+        popup = journey::steps::DrawnGoods(got->m_objItemlist.get(), unknown);
+    if (!unknown.empty()) a.Fail("reward cells draw " + unknown + ", which names no item");
+    if (popup.size() != 1 || drawn.size() != 1 || popup.begin()->first != drawn.begin()->first)
+        a.Fail("the received popup draws " + journey::steps::GoodsWords(popup) + ", the reward's cell " +
+               journey::steps::GoodsWords(drawn));
+    return "reward " + k + " marked received" + (a.DevRead() ? " (server: received)" : "") + ", " +
+           journey::steps::GoodsMailed(a, drawn);
 }
 
 // A finished event quest's claim, on this tab or the next ones.
@@ -227,7 +244,8 @@ std::string ShowsEventquestClaimed(Act& a) {
     }
     if (a.DevRead() && a.Dev().Number("EVENTQUESTS.QUESTS[QUESTINDEX=" + quest + "].STATE").value_or(0) < 1)
         a.Fail("the server did not mark event quest " + quest + " done");
-    return "event quest " + quest + " marked done" + (a.DevRead() ? " (server: done)" : "");
+    return "event quest " + quest + " marked done" + (a.DevRead() ? " (server: done)" : "") + ", " +
+           ReceivedCame(a, true);
 }
 
 const journey::Actions kQuest(

@@ -56,13 +56,24 @@ bool PickShip(Act& a) {
     return a.Tap(pick->gameObject());
 }
 
+// The gold the lobby's header draws.
+std::optional<int64_t> LobbyGold() {
+    csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
+}
+
+// The level-up's gold price as the detail draws it, and the header's gold before it.
 bool LevelUp(Act& a) {
     auto* detail = a.Shown<csBattleshipinfo>();
     if (!detail || !detail->m_btnLevelup) return a.Fail("the ship's detail does not open");
+    a.m_Kept["price"] =
+        detail->m_strGoldcount ? Act::Drawn(detail->m_strGoldcount->gameObject()) : std::string();
+    if (const auto gold = LobbyGold()) a.m_Kept["gold"] = std::to_string(*gold);
     return a.Tap(detail->m_btnLevelup.get());
 }
 
-std::string ShowsLevel(Act& a) {
+// The level drawn against the server's, changed; with `priced`, the gold price the level-up took.
+std::string ShowsLevel(Act& a, bool priced) {
     auto* detail = a.Shown<csBattleshipinfo>();
     const std::string& ship = a.m_Kept["ship"];
     if (!detail) {
@@ -74,7 +85,20 @@ std::string ShowsLevel(Act& a) {
     const std::string path = "FLEET.SPACESHIPS[UNIQINDEX=" + ship + "].LEVEL";
     if (a.DevRead() && a.DevBefore().Number(path) == a.Dev().Number(path))
         a.Fail("the server's ship " + ship + " kept its level");
-    return a.Same("ship " + ship + " level", level, a.Dev().Number(path));
+    if (!priced) return a.Same("ship " + ship + " level", level, a.Dev().Number(path));
+    // The gold it took: the price drawn, by the header's gold drawn before and after and the server's.
+    const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
+    const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]), after = LobbyGold();
+    if (!price || *price <= 0) a.Fail("the detail drew no gold price (\"" + a.m_Kept["price"] + "\")");
+    if (price && before && after && *before - *after != *price)
+        a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
+               ", not down by the price drawn, " + std::to_string(*price));
+    std::optional<int64_t> paid;
+    if (a.DevRead())
+        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
+            paid = *had - *has;
+    return a.Same("ship " + ship + " level", level, a.Dev().Number(path)) + ", " +
+           a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
 }
 
 // The owned ship of the lowest level above 1, its list icon pressed.
@@ -107,7 +131,7 @@ bool ConfirmReset(Act& a) {
 
 std::string ShowsReset(Act& a) {
     if (!a.Shown<csItemrecvPopup>()) a.Fail("the level reset shows nothing given back");
-    return ShowsLevel(a);
+    return ShowsLevel(a, false);
 }
 
 // An owned ship that wears a piece, its list icon pressed; the slot kept.
@@ -167,11 +191,6 @@ std::string ShipPath(const std::string& key, const std::string& value, const cha
     return "FLEET.SPACESHIPS[" + key + "=" + value + "]." + field;
 }
 
-std::optional<int64_t> LobbyGold() {
-    csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby && lobby->m_strGold ? Act::Figure(lobby->m_strGold->text()) : std::nullopt;
-}
-
 bool OpenShiplist(Act& a) {
     if (!a.Tap("Bottommenu/btnFleet")) return false;
     return a.Tap("Rightframe/Rightgroup/Spaceshipmanagecell/Spaceshipmanage");
@@ -201,6 +220,12 @@ bool Buy(Act& a) {
         return a.Fail("the purchase screen shows the price \"" + view->m_strPrice->text() + "\", not " +
                       a.m_Kept["price"]);
     return a.Tap(view->m_strPrice->gameObject()->parent());
+}
+
+std::optional<journey::Price> ShipPrice(Act& a) {
+    auto* view = a.Shown<csSpaceshipBuyview>();
+    return view && view->m_strPrice ? journey::steps::DrawnPrice(view->m_strPrice->gameObject(), 7)
+                                    : std::nullopt;
 }
 
 bool ConfirmBuy(Act& a) {
@@ -272,6 +297,11 @@ bool Rankup(Act& a) {
     auto* view = a.Shown<csSpaceshipRankup>();
     if (!view || !view->m_btnRankup) return a.Fail("the rank-up screen does not open");
     return a.Tap(view->m_btnRankup.get());
+}
+
+std::optional<journey::Price> RankupPrice(Act& a) {
+    auto* view = a.Shown<csSpaceshipRankup>();
+    return journey::steps::DrawnNeed(view ? view->m_tfItemlist.get() : nullptr);
 }
 
 std::string ShowsRanked(Act& a) {
@@ -410,7 +440,7 @@ const journey::Actions kSpaceship(
         {"spaceship level-up",
          "ZGS_SPACESHIP_LEVELUP",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickShip, LevelUp},
-         ShowsLevel},
+         [](Act& a) { return ShowsLevel(a, true); }},
         {"spaceship level reset",
          "ZGS_REFUND_SPACESHIP",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickLevelledShip, OpenReset,
@@ -434,11 +464,23 @@ const journey::Actions kSpaceship(
         {"spaceship rank-up",
          "ZGS_SPACESHIP_RANKUP",
          {[](Act& a) { return a.Tap("Lobby/Rightmenu/btnUnits"); }, ShipTab, PickTopShip, OpenRankup, Rankup},
-         ShowsRanked},
+         ShowsRanked,
+         {},
+         {},
+         false,
+         false,
+         {},
+         RankupPrice},
         {"spaceship purchase",
          "ZGS_BUY_SPACESHIP",
          {OpenShiplist, PickKindForSale, Buy, ConfirmBuy},
-         ShowsBought},
+         ShowsBought,
+         {},
+         {},
+         false,
+         false,
+         {},
+         ShipPrice},
     });
 
 }  // namespace

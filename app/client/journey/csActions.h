@@ -17,6 +17,11 @@
 //   });
 //   }  // namespace
 //
+// An action the player cannot pay for is not done, with why, when the client says so: a message it
+// shows names the gold or the crystal short (or the action's `price` draws one above what the
+// player holds), the server's player holds less than it (none, when no figure is drawn) and the
+// server took nothing; a refusal the client meets any other way is a failure.
+//
 // (Actions_mail.cpp, Actions_quest.cpp and Actions_market.cpp are worked examples; the control paths
 // are object names as `WEX_JOURNEY_TRACE=1` prints them for each press.)
 //
@@ -63,6 +68,13 @@ struct Also {
     std::function<std::string(Act&)> check = {};
 };
 
+// A price as a screen draws it: gold (item 7) or crystal (item 9), the amount, and the words.
+struct Price {
+    int32_t item = 0;
+    int64_t amount = 0;
+    std::string words;
+};
+
 struct Action {
     std::string name;     // as printed: "mail claim"
     std::string request;  // "ZGS_GET_MYMAIL_RECVITEM"
@@ -80,8 +92,12 @@ struct Action {
     // its check against the server's player as it was before the login. The lobby sending it
     // again later in the run is a failure.
     bool atEntry = false;
-    // Why this player gives the action nothing to do (asked before its steps; empty: it does).
+    // Why this player gives the action nothing to do (asked before its steps, on the player before
+    // them; empty: it does). It fails the action (Act::Fail) when the action was due and not done.
     std::function<std::string(Act&)> notDue = {};
+    // Where the client says nothing of a price the player cannot pay (a refusal it passes over, a
+    // control that does nothing), what its screen draws of the price, read after the steps.
+    std::function<std::optional<Price>(Act&)> price = {};
 };
 
 // One feature's table; made once at start-up, as a constant of its file.
@@ -211,5 +227,39 @@ eng::GameObject* OperatorIconUnder(eng::Component* root, int32_t uniq);
 // The fleet hub's tab, its operator list, then the icon of owned operator `uniq`: a step that runs
 // again until that operator's detail screen shows.
 bool OpenOperator(Act& a, int32_t uniq);
+
+// The tables' name of the kind of the server's owned operator `uniq`; empty when either lacks it.
+std::string OperatorName(const csDevPlayer& dev, int64_t uniq);
+
+// The price the label `drawn` draws (its first figure) in gold (7) or crystal (9); none when it draws
+// no figure.
+std::optional<Price> DrawnPrice(eng::GameObject* drawn, int32_t item);
+// The gold or crystal among a list of needs' cells (each its item's picture at "itemicon" and the
+// amount needed at "tagname"); none when no cell draws either.
+std::optional<Price> DrawnNeed(eng::GameObject* cells);
+
+// Goods by item (gold as item 7, crystal as 9) and count.
+using Goods = std::map<int32_t, int64_t>;
+// What a row of received cells (a received popup's list, a reward's cells) draws: each cell's item
+// by the words its picture draws (the item's name in the tables), its count by the figure its
+// count draws (1 when it draws none). A cell whose words name no item goes to `unknown`.
+Goods DrawnGoods(eng::GameObject* cells, std::string& unknown);
+// One cell's goods into `into`: the item the picture at `picture` under it draws, the count the
+// label at `count` draws (1 when it draws none).
+void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view count, Goods& into,
+               std::string& unknown);
+// What the server's player holds of an item: gold and crystal in the wallet, else in the stock.
+std::optional<int64_t> Held(const csDevPlayer& dev, int32_t item);
+// "1 of item 1001, 500 of item 7"
+std::string GoodsWords(const Goods& goods);
+// The goods drawn came: the server's player gained each of them over the action, by the count
+// drawn; a failure when nothing was drawn or the server's gain differs.
+std::string GoodsCame(Act& a, const Goods& drawn);
+// The goods drawn came by mail: the mails the server holds now and did not before carry them,
+// item by item.
+std::string GoodsMailed(Act& a, const Goods& drawn);
+// The goods the received popup shown on top draws, compared with what the server's player gained
+// over the action (`mailed`: with what its new mails carry).
+std::string ReceivedCame(Act& a, bool mailed = false);
 
 }  // namespace journey::steps

@@ -108,6 +108,12 @@ std::optional<int64_t> csDevPlayer::Number(std::string_view path) const {
     return std::nullopt;
 }
 
+std::optional<double> csDevPlayer::Real(std::string_view path) const {
+    const Json* j = m_Doc ? Find(m_Doc->json, path) : nullptr;
+    if (!j || !j->is_number()) return std::nullopt;
+    return j->get<double>();
+}
+
 std::optional<std::string> csDevPlayer::Text(std::string_view path) const {
     const Json* j = m_Doc ? Find(m_Doc->json, path) : nullptr;
     if (!j || !j->is_string()) return std::nullopt;

@@ -33,6 +33,8 @@ public:
     // A number (a boolean as 0 or 1) at a path; none when the path leads nowhere or to another kind.
     std::optional<int64_t> Number(std::string_view path) const;
     std::optional<std::string> Text(std::string_view path) const;
+    // A number of either kind (an option's value, 4.5) at a path.
+    std::optional<double> Real(std::string_view path) const;
     // The count of an item the player holds ("ITEMS"), 0 when none.
     int64_t ItemCount(int32_t itemindex) const;
 

@@ -14,6 +14,7 @@ constexpr const char* kPlayer = R"({
   "GOLD": 12000, "NICKNAME": "Commander", "YAGANPUSH": true,
   "ITEMS": [ { "ITEMINDEX": 1001, "COUNT": 10 }, { "ITEMINDEX": 7, "COUNT": 0 } ],
   "QUESTS": { "QUESTS1": [ { "QUESTINDEX": 2, "PROGRESS": 1, "RECVED": 1 } ], "REMAINTIME1": 43200 },
+  "PARTS": [ { "UNIQINDEX": 403, "OPTIONVALUES": [4.5, 2.0, 0] } ],
   "mails": { "MAILS": [ { "UNIQINDEX": 3, "CHECK": 1 }, { "UNIQINDEX": 2, "TITLE": "Crystals" } ] }
 })";
 
@@ -46,6 +47,12 @@ TEST(csDevPlayerTest, ReadsValuesByPathThroughArraysAndFileSections) {
     };
     for (const Case& c : cases) EXPECT_EQ(dev.Number(c.path), c.number) << c.path;
     EXPECT_EQ(dev.Text("MAILS[UNIQINDEX=2].TITLE"), "Crystals");
+    // A value of either kind as a real number; an integer is no fraction.
+    EXPECT_EQ(dev.Real("PARTS[UNIQINDEX=403].OPTIONVALUES[0]"), 4.5);
+    EXPECT_EQ(dev.Number("PARTS[UNIQINDEX=403].OPTIONVALUES[0]"), std::nullopt);
+    EXPECT_EQ(dev.Real("PARTS[UNIQINDEX=403].OPTIONVALUES[2]"), 0.0);
+    EXPECT_EQ(dev.Real("GOLD"), 12000.0);
+    EXPECT_EQ(dev.Real("NICKNAME"), std::nullopt);
     EXPECT_EQ(dev.ItemCount(1001), 10);
     EXPECT_EQ(dev.ItemCount(4242), 0);  // none held
 }

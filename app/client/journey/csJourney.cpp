@@ -320,9 +320,23 @@ bool csJourneyRun::PressWayOut(eng::GameObject& screen) {
     }
     eng::GameObject* exit = walk::ExitOf(&screen);
     if (exit) return walk::Tap(*exit, why);
+    // A question is left by its Cancel, never by its OK (which answers it: a purchase made again);
+    // one whose Cancel does not show is left by the back key.
+    if (eng::GameObject* cancel = ControlNamed(screen, "Cancel"))
+        return cancel->activeInHierarchy() && cancel->GetComponent<eng::Button>() && walk::Tap(*cancel, why);
     // A result or notice closed by its OK.
     eng::GameObject* ok = screen.FindChild("OK");
     return ok && ok->activeInHierarchy() && ok->GetComponent<eng::Button>() && walk::Tap(*ok, why);
+}
+
+eng::GameObject* csJourneyRun::ControlNamed(eng::GameObject& screen, std::string_view name) {
+    for (int i = 0; i < screen.childCount(); ++i) {
+        eng::GameObject* c = screen.GetChild(i);
+        if (walk::Bare(c->name()) == name && c->GetComponent<eng::Button>()) return c;
+        if (walk::IsHost(*c)) continue;  // a screen opened inside has controls of its own
+        if (eng::GameObject* found = ControlNamed(*c, name)) return found;
+    }
+    return nullptr;
 }
 
 eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
@@ -376,9 +390,54 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
     co_return false;
 }
 
+void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
+    std::string sent;
+    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
+        if (!m_arrLog[k].held && journey::KindOf(m_arrLog[k].request) == journey::RequestKind::Action &&
+            sent.find(m_arrLog[k].request) == std::string::npos)
+            sent += (sent.empty() ? "" : ", ") + m_arrLog[k].request;
+    if (!sent.empty())
+        FailLine("the way back to the lobby sent " + sent + ": leaving a screen did what it offers");
+}
+
 eng::TaskOf<bool> csJourneyRun::BackToLobby() {
+    const std::size_t mark = LogMark();
+    eng::TaskOf<bool> leave = LeaveToLobby();
+    const bool back = co_await leave;
+    CheckLeftQuietly(mark);
+    co_return back;
+}
+
+eng::TaskOf<bool> csJourneyRun::ShowLobbyMenus() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    eng::GameObject* button = lobby ? lobby->m_btnViewUI.get() : nullptr;
+    if (!button || !button->activeInHierarchy()) co_return true;
+    std::string why;
+    if (!walk::Tap(*button, why)) {
+        FailLine("the lobby's menus are hidden and its button to show them cannot be pressed: " + why);
+        co_return false;
+    }
+    eng::TaskOf<bool> rest = Rest(60);
+    co_await rest;
+    bool shown = !button->activeInHierarchy();
+    for (const eng::Ref<eng::GameObject>& part : lobby->m_objInterfaces)
+        if (const eng::GameObject* obj = part.get(); obj && !obj->activeInHierarchy()) shown = false;
+    if (!shown) {
+        FailLine("the lobby's button to show its menus left them hidden");
+        co_return false;
+    }
+    if (!m_bMenusShownAgain)
+        walk::Print("lobby: its menus, hidden by an interface switch, shown again by its button");
+    m_bMenusShownAgain = true;
+    co_return true;
+}
+
+eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
     for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
-        if (AtLobby()) co_return true;
+        if (AtLobby()) {
+            eng::TaskOf<bool> menus = ShowLobbyMenus();
+            co_return co_await menus;
+        }
         eng::GameObject* top = Top();
         // Between scenes (a battle's way back): nothing to leave until the lobby is built.
         if ((!top || top == LobbyPanel()) && waited++ < kSceneFrames) {
@@ -390,7 +449,10 @@ eng::TaskOf<bool> csJourneyRun::BackToLobby() {
         eng::TaskOf<bool> leave = Leave(eng::Ref<eng::GameObject>(top));
         co_await leave;
     }
-    if (AtLobby()) co_return true;
+    if (AtLobby()) {
+        eng::TaskOf<bool> menus = ShowLobbyMenus();
+        co_return co_await menus;
+    }
     FailLine("the lobby does not show again after leaving every screen");
     m_bStuck = true;
     co_return false;

@@ -1,5 +1,6 @@
 // The player's actions of the feature tables (csActions.h), each done once through the screens.
 #include <algorithm>
+#include <cctype>
 
 #include "app/client/csScreenshots.h"
 #include "app/client/csWalk.h"
@@ -10,6 +11,7 @@
 #include "game/battle/csWaveManager.h"
 #include "game/screens/lobby/csMainLobby.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csMessageitempopup.h"
 #include "game/ui/csUIView.h"
 
 namespace {
@@ -30,9 +32,15 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
         FailLine(title + ": " + action->request + " is not an action's request of this client");
         co_return;
     }
+    // What the player is asked about is the player before the action (for an entry action, the
+    // one before the login); a reason that does not hold is a failure.
+    if (action->atEntry) m_bDevRead = m_bDevAtStart;
     if (action->notDue)
-        if (const std::string why = action->notDue(*this); !why.empty()) {
-            walk::Print(title + ": not done: " + why);
+        if (const std::string why = action->notDue(*this); !why.empty() || Failed()) {
+            if (Failed())
+                FailLine(title + ": " + Failure());
+            else
+                walk::Print(title + ": not done: " + why);
             co_return;
         }
     // An entry action's request went out before the journey began: its steps start on what it
@@ -96,13 +104,24 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     std::string request = action->request;
     if (!Failed())
         if (const std::optional<std::string> answered = Answered(action->request, mark)) request = *answered;
-    std::string shown;
+    std::string shown, instead;
     if (!Failed()) {
         m_bDevRead = m_bDevRead && ReadDev(m_Dev);
         if (action->check) shown = action->check(*this);
+    } else if (const std::string why = Unaffordable(*action, instead); !why.empty()) {
+        walk::Print(title + ": not done: " + why);
+        screenshots::Request("action-" + action->name);
+        {
+            eng::Task pictured = Drawn();
+            co_await pictured;
+        }
+        eng::TaskOf<bool> back = BackToLobby();
+        co_await back;
+        m_bQuitExpected = false;
+        co_return;
     }
     if (Failed()) {
-        FailLine(title + ": " + Failure());
+        FailLine(title + ": " + (instead.empty() ? Failure() : instead));
     } else {
         m_Done.insert(action->request);
         walk::Print(title + ": " + request + ", shown: " + shown);
@@ -133,6 +152,82 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     eng::TaskOf<bool> back = BackToLobby();
     co_await back;
     m_bQuitExpected = false;
+}
+
+namespace {
+
+bool Has(std::string_view text, std::string_view part) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
+// The money a message says is short: gold (7), crystal (9), else 0.
+int32_t ShortMoney(std::string_view words) {
+    if (!Has(words, "부족") && !Has(words, "not enough")) return 0;
+    if (Has(words, "골드") || Has(words, "gold")) return 7;
+    if (Has(words, "크리스탈") || Has(words, "crystal")) return 9;
+    return 0;
+}
+
+const char* MoneyName(int32_t item) { return item == 7 ? "gold" : "crystal"; }
+
+}  // namespace
+
+std::string csJourneyRun::Unaffordable(const journey::Action& action, std::string& instead) {
+    // What the client says: a message naming the money short, or a list of what is needed with the
+    // money's amount; the amount, when the message gives none, from what the action's screen draws
+    // of the price (which alone speaks where the client says nothing).
+    std::optional<journey::Price> said;
+    for (eng::Component* c : ShownComponents()) {
+        if (auto* popup = dynamic_cast<csMessagePopup*>(c); popup && popup->m_strMessage) {
+            const std::string words = journey::Act::Drawn(popup->m_strMessage->gameObject());
+            if (const int32_t item = ShortMoney(words)) said = journey::Price{item, 0, words};
+        } else if (auto* needs = dynamic_cast<csMessageitempopup*>(c); needs && needs->m_tfItemlist) {
+            eng::GameObject* list = needs->m_tfItemlist.get();
+            const std::string words =
+                needs->m_strMessage ? journey::Act::Drawn(needs->m_strMessage->gameObject()) : std::string();
+            for (int i = 0; i < list->childCount() && !said; ++i) {
+                journey::steps::Goods goods;
+                std::string unknown;
+                journey::steps::DrawnCell(list->GetChild(i), "itemicon", "tagname", goods, unknown);
+                for (const auto& [item, count] : goods)
+                    if (item == 7 || item == 9)
+                        said = journey::Price{item, count,
+                                              words + ": " + std::to_string(count) + " " + MoneyName(item)};
+            }
+        }
+        if (said) break;
+    }
+    const std::optional<journey::Price> drawn = action.price ? action.price(*this) : std::nullopt;
+    std::string words = said ? "the client says \"" + said->words + "\"" : std::string();
+    if (said && said->amount == 0 && drawn && drawn->item == said->item) {
+        said->amount = drawn->amount;
+        words += ", its screen draws the price \"" + drawn->words + "\"";
+    }
+    if (!said && drawn) {
+        said = drawn;
+        words = "the screen draws the price \"" + drawn->words + "\"";
+    }
+    if (!said || !m_bDevRead) return {};
+    // The server's player could not pay it (held none, where no price is drawn), and paid nothing.
+    csDevPlayer after;
+    if (!ReadDev(after)) return {};
+    const std::optional<int64_t> held = journey::steps::Held(m_DevBefore, said->item);
+    const std::optional<int64_t> now = journey::steps::Held(after, said->item);
+    const std::string money = MoneyName(said->item);
+    if (!held || !now) return {};
+    if (said->amount > 0 ? *held >= said->amount : *held > 0) {
+        instead = words + ", yet the player holds " + std::to_string(*held) + " " + money +
+                  (said->amount > 0 ? "" : " and no price is drawn") + " (" + Failure() + ")";
+        return {};
+    }
+    if (*now != *held) {
+        instead = words + ", yet the server's " + money + " went from " + std::to_string(*held) + " to " +
+                  std::to_string(*now) + " (" + Failure() + ")";
+        return {};
+    }
+    return words + ": the player holds " + std::to_string(*held) + " " + money + " (" + Failure() + ")";
 }
 
 eng::Task csJourneyRun::DoEntryActions() {

@@ -20,10 +20,10 @@ constexpr int kPressAnswerFrames = 1800;  // a press's requests are answered wit
 
 // Controls left unpressed while exploring: they change a team in the client, which the team
 // screen's exit then stores (a team store is an action of its own), or refuses to leave with.
-constexpr std::string_view kTeamEdits[] = {"Equip", "Releasebutton", "Release"};
+constexpr std::string_view kLeftAlone[] = {"Equip", "Releasebutton", "Release"};
 
-bool EditsTeam(std::string_view path) {
-    for (std::string_view edit : kTeamEdits)
+bool LeftAlone(std::string_view path) {
+    for (std::string_view edit : kLeftAlone)
         if (path == edit ||
             (path.size() > edit.size() && path.ends_with(edit) && path[path.size() - edit.size() - 1] == '/'))
             return true;
@@ -76,7 +76,7 @@ void csJourneyRun::Collect(eng::GameObject* host, std::vector<std::string>& met,
         const std::string key = walk::PathUnder(host, c);
         if (std::find(met.begin(), met.end(), key) != met.end()) continue;
         met.push_back(key);
-        if (!EditsTeam(key)) queue.push_back(key);
+        if (!LeftAlone(key)) queue.push_back(key);
     }
 }
 

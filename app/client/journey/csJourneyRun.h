@@ -97,12 +97,21 @@ private:
     eng::TaskOf<bool> Leave(eng::Ref<eng::GameObject> screen);
     // The back key, or a touch anywhere, held as a finger holds it.
     eng::Task PressBack(bool touch);
-    // The screen's own way out: its exit, a question's Cancel, a notice's OK; false when none shows.
+    // The screen's own way out: its exit, a question's Cancel, a notice's OK; false when none shows
+    // (a question's OK is never pressed).
     static bool PressWayOut(eng::GameObject& screen);
+    // The button of that name under `screen`, shown or not, outside the screens opened inside it.
+    static eng::GameObject* ControlNamed(eng::GameObject& screen, std::string_view name);
     // Its class, else its object's name.
     static std::string NameOf(const eng::GameObject& host);
-    // Leaves what is shown over the lobby, the topmost first.
+    // Leaves what is shown over the lobby, the topmost first: a failure when that sent a player's
+    // action (a question's OK pressed on the way).
     eng::TaskOf<bool> BackToLobby();
+    eng::TaskOf<bool> LeaveToLobby();
+    // The lobby's menus, hidden by an interface switch (the settings', the operator detail's, the
+    // library's), shown again by the lobby's own button, as a person brings them back.
+    eng::TaskOf<bool> ShowLobbyMenus();
+    void CheckLeftQuietly(std::size_t mark);
     // From the lobby, the taps of `way` again; the screen they end on, or none (m_strReachWhy then
     // says why).
     eng::TaskOf<eng::GameObject*> Reach(Way way);
@@ -132,6 +141,10 @@ private:
     void CheckEntryRequestsOnce();
     eng::Task DoAction(const journey::Action* action);
     bool ReadDev(csDevPlayer& into);
+    // Why the failed action is one the player cannot pay for, as the client says and the server's
+    // player holds; empty when it is not: the failure stands, said `instead` when the client claims
+    // a lack the server's player does not share.
+    std::string Unaffordable(const journey::Action& action, std::string& instead);
     // The last `request` sent since `mark`, answered and not refused: its words ("REQ -> REPLY"),
     // else none and the action failed with why.
     std::optional<std::string> Answered(const std::string& request, std::size_t mark);
@@ -158,6 +171,7 @@ private:
     std::vector<Sent> m_arrLog;        // every request sent, in order
     bool m_bHolding = false;           // actions held back (the explorer's time)
     bool m_bStuck = false;             // the lobby did not show again: nothing more can be done
+    bool m_bMenusShownAgain = false;   // the lobby's menus were hidden and shown again: said once
     std::unique_ptr<journey::csHoldingNavigator> m_Holding;
     int m_iPresses = 0;
     bool m_bHudPressed = false;  // the battle's own entries were pressed once

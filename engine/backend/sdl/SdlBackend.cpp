@@ -18,6 +18,11 @@ bool IsHiddenDriver(const char* name) {
     return false;
 }
 
+bool WaitsForDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 }  // namespace
 
 SdlBackend::~SdlBackend() { Close(); }
@@ -61,8 +66,12 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
         Close();
         return false;
     }
-    SDL_RendererInfo info{};
-    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_vsync = WaitsForDisplay(m_renderer);
+    // The software renderer waits for the display unless told not to, whatever it was created with.
+    if (m_vsync != m_vsyncAsked) {
+        SDL_RenderSetVSync(m_renderer, m_vsyncAsked ? 1 : 0);
+        m_vsync = WaitsForDisplay(m_renderer);
+    }
     // The game lays out for its screen size; the window shows it scaled to fit.
     Screen::SetResolution(w, h);
     SDL_RenderSetLogicalSize(m_renderer, w, h);
@@ -119,8 +128,7 @@ void SdlBackend::FollowVsync() {
     m_vsyncAsked = wanted;
     // A renderer that cannot change it keeps what it has; the frame loop's pace holds either way.
     SDL_RenderSetVSync(m_renderer, wanted ? 1 : 0);
-    SDL_RendererInfo info{};
-    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_vsync = WaitsForDisplay(m_renderer);
 }
 
 void SdlBackend::Present() {

@@ -89,11 +89,7 @@ class SdlBackendTest : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // No display in CI: SDL's offscreen driver and its software renderer.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        // Nor a GPU renderer behind the window's own surface.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SoftwareOnly();
         std::string error, warning;
         SdlBackend::Options o;
         o.width = kW;
@@ -106,6 +102,14 @@ protected:
     void TearDown() override {
         backend.Close();
         EngineTest::TearDown();
+    }
+    // No display in CI: SDL's offscreen driver and its software renderer. Set again before a test
+    // opens the backend once more: closing it quits SDL, which forgets its hints.
+    static void SoftwareOnly() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Nor a GPU renderer behind the window's own surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 
     Frame Render() {
@@ -681,6 +685,7 @@ TEST_F(SdlBackendTest, KeysFocusAndClosing) {
 // off gets a renderer that does not wait, from the start or from the next frame shown.
 TEST_F(SdlBackendTest, VerticalSyncFollowsTheGamesSetting) {
     backend.Close();
+    SoftwareOnly();
     SdlBackend::Options o;
     o.width = kW;
     o.height = kH;
@@ -698,6 +703,7 @@ TEST_F(SdlBackendTest, VerticalSyncFollowsTheGamesSetting) {
     EXPECT_FALSE(backend.vsync());
     // A backend told never to wait (a test reading frames back) stays so.
     backend.Close();
+    SoftwareOnly();
     o.vsync = false;
     Application::vSyncCount = 1;
     ASSERT_TRUE(backend.Open(o, error)) << error;

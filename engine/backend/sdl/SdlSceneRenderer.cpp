@@ -739,9 +739,13 @@ Color Readable(Color c) {
 
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
+// A control showing its "On" face, or its "Selected" one (the chosen tab, the chosen sort).
 bool ChildOn(const GameObject& g) {
-    const GameObject* on = g.FindChild("On");
-    return on && on->parent() == &g && on->activeSelf();
+    for (const char* face : {"On", "Selected"}) {
+        const GameObject* on = g.FindChild(face);
+        if (on && on->parent() == &g && on->activeSelf()) return true;
+    }
+    return false;
 }
 
 }  // namespace

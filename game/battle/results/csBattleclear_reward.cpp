@@ -1,5 +1,6 @@
 // The clear screen's advert reward exchange with the game server.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -56,13 +57,20 @@ eng::Task csBattleclear::CoRewardDoubleSuccess(int32_t multiple) {
     const ZGS_ADVER_MISSIONREWARD_SUCC_U& paid = outcome.value();
     MergeItems(m_Mission.items, paid.m_arrItems);
     m_Mission.parts.insert(m_Mission.parts.end(), paid.m_arrParts.begin(), paid.m_arrParts.end());
+    // The screen lists the goods with what the advert added, and says it added them.
+    ShowWinnings();
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const std::string said =
+        db != nullptr ? eng::Format(db->m_Popupcodes.GetText("csBattleclear1-9"), multiple) : std::string();
+    if (eng::Text* bonus = m_strAdverbonus.get()) {
+        bonus->SetText(said);
+        bonus->gameObject()->SetActive(!said.empty());
+    }
     eng::GameObject* parent = gameObject()->parent();
     eng::GameObject* popup =
         csItemrecvPopup::ShowItemrecvPopup(&m_Mission.items, &m_Mission.parts, &m_Mission.spaceshipequips,
                                            &m_Mission.operatorequips, parent ? parent->transform() : nullptr);
     if (auto* p = popup ? popup->GetComponent<csItemrecvPopup>() : nullptr)
-        if (eng::Text* content = p->m_strContent.get())
-            if (const csJsondatas* db = csJsondatas::INSTANCE.get())
-                content->SetText(eng::Format(db->m_Popupcodes.GetText("csBattleclear1-9"), multiple));
+        if (eng::Text* content = p->m_strContent.get()) content->SetText(said);
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMygold();
 }

@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
 #include "game/battle/csGameManager.h"
+#include "game/battle/csHero.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csUIView.h"
@@ -38,6 +40,12 @@ eng::Task csBattlefail::CoContinueBattle(int32_t adver) {
     // the item) is named and asked again, and the server answers the same continue once more.
     csOutcome<ZGS_MISSION_CONTINUE_SUCC_U> outcome;
     const csGameManager* gm = csGameManager::INSTANCE.get();
+    // Until the answer is taken, the snapshot holds the fleet as the continue revives it: a client
+    // stopped meanwhile resumes the mission, which the server may hold open and revived, its item
+    // taken (the resume asks which).
+    const csHero* fallen = gm ? gm->HERO() : nullptr;
+    const bool marked = fallen != nullptr;
+    if (marked) csResumeSnapshot::AskContinue(fallen->TOTALHP());
     if (csWaveManager* mode = gm ? gm->MODEMANAGER() : nullptr) {
         eng::TaskOf<csReplyAnswer> call = mode->CoCallBattle(send, 1, typeid(ZGS_MISSION_CONTINUE_SUCC_U));
         outcome = csOutcome<ZGS_MISSION_CONTINUE_SUCC_U>(co_await call);
@@ -50,6 +58,7 @@ eng::Task csBattlefail::CoContinueBattle(int32_t adver) {
     // A revived fleet's screen is going: it takes no second continue, even one pressed before the
     // frame ends (a quick answer can finish the request within the press).
     m_bContinuing = outcome.ok();
+    if (marked) csResumeSnapshot::ContinueAnswered(outcome.ok());
     if (outcome.givenUp()) co_return;
     if (outcome.ok()) {
         // The fleet comes back where the battle began, with the battle clock running again.

@@ -11,7 +11,9 @@
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/MissionNetTest.h"
 #include "game/battle/results/csBattleresults.h"
+#include "game/protocol/zgsMission.h"
 #include "game/protocol/zgsMissioninfo.h"
+#include "game/state/csResumeSnapshot.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
 #include "game/ui/csUIView.h"
@@ -137,8 +139,8 @@ TEST_F(csBattlefailContinue, ARefusalShowsItsTextAndEndsTheBattleTwoSecondsLater
 }
 
 // A continue whose answer is lost on its way (cut short, of no known kind, the connection closed in
-// it) is asked again, as the server answers the same continue once more: the fleet is revived once
-// and one item is gone.
+// it, another request's refusal in its place) is asked again, as the server answers the same continue once
+// more: the fleet is revived once and one item is gone.
 TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnce) {
     PacketEntry shortened = Success(11, 2);
     shortened.m_arrPayload.resize(shortened.m_arrPayload.size() / 2);
@@ -151,6 +153,11 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
     halved.frames = {shortened};
     testkit::FakeServer::Batch strange;
     strange.frames = {unknown};
+    // A refusal of another request where the continue's answer belongs says nothing of the continue.
+    ZGS_MISSION_START_FAIL_U startrefused;
+    startrefused.m_iResult = 1;
+    testkit::FakeServer::Batch astray;
+    astray.frames = {testkit::Reply(ZGSProtocol::ZGS_MISSION_START_FAIL_U, startrefused)};
     const struct {
         const char* name;
         testkit::FakeServer::Batch lost;
@@ -158,6 +165,7 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
         {"cut short", halved},
         {"of no known kind", strange},
         {"the connection closed in it", cut},
+        {"another request's refusal", astray},
     };
     size_t sent = 0;
     for (const auto& c : cases) {
@@ -176,6 +184,43 @@ TEST_F(csBattlefailContinue, AContinueWhoseAnswerIsLostIsAskedAgainAndRevivesOnc
         EXPECT_EQ(user->m_hashMyitems.at(11).m_iCount, 1);
         EXPECT_EQ(mode->endbattlefails, 0);
         EXPECT_TRUE(Popups().empty());
+        screen = nullptr;
+    }
+}
+
+// While the continue's answer is on its way the snapshot holds the fleet as the continue revives
+// it, marked as asked: a client stopped then resumes the mission, which the server may hold revived.
+// The answer taken, the snapshot holds the revived fleet, or the fleet down again after a refusal.
+TEST_F(csBattlefailContinue, WhileItsAnswerIsOnItsWayTheSnapshotHoldsTheFleetTheContinueRevives) {
+    const std::string hp = csResumeSnapshot::Key("GAMING.HP");
+    const struct {
+        const char* name;
+        PacketEntry answer;
+        bool revived;
+    } cases[] = {{"taken", Success(11, 2), true}, {"refused", Refusal(1), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowFail();
+        user->m_hashMyitems[11] = ZGS_MYITEM{11, 2};
+        eng::PlayerPrefs::SetDouble(hp, 0.0);  // as the fleet's fall left it
+        const double full = gm->HERO()->TOTALHP();
+        server.Hold();
+        Script(ZGSProtocol::ZGS_MISSION_CONTINUE, {c.answer});
+        const size_t asked = server.Requests().size();
+        eng::Ref<eng::GameObject> held = screen;
+        fail->OnClickedContinue();
+        ASSERT_TRUE(server.WaitForRequests(asked + 1));
+        step.Step(2);
+        EXPECT_TRUE(csResumeSnapshot::ContinueAsked());
+        EXPECT_EQ(eng::PlayerPrefs::GetDouble(hp, -1.0), full);
+        server.Release();
+        ASSERT_TRUE(StepUntil(step, [&] { return !csResumeSnapshot::ContinueAsked(); }));
+        if (c.revived)
+            EXPECT_GT(eng::PlayerPrefs::GetDouble(hp, -1.0), 0.0);
+        else
+            EXPECT_EQ(eng::PlayerPrefs::GetDouble(hp, -1.0), 0.0);
+        ASSERT_TRUE(StepUntil(
+            step, [&] { return held.get() == nullptr; }, 300));
         screen = nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/debug/Debug.h"
@@ -23,7 +24,9 @@
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csNavigator.h"
+#include "game/ui/csPartsicon.h"
 #include "game/ui/csTreeBuilder.h"
 
 namespace {
@@ -54,6 +57,19 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     screen->m_strKill = Label(root, "Kill");
     screen->m_strGold = Label(root, "Gold");
     screen->m_strScore = Label(root, "Score");
+    screen->m_strExp = Label(root, "Exp");
+    screen->m_strLevel = Label(root, "Levelreached");
+    // The goods won, each list under its heading.
+    for (auto [name, heading, cells] :
+         {std::tuple{"Rewards", &screen->m_strRewards, &screen->m_tfRewards},
+          std::tuple{"Firstrewards", &screen->m_strFirstrewards, &screen->m_tfFirstrewards}}) {
+        auto* group = eng::GameObject::CreateUI(name, root);
+        eng::Look::Say(*group, eng::LookRole::Panel);  // a line of its own, framed
+        *heading = Label(group, "Heading");
+        *cells = eng::GameObject::CreateUI("Cells", group);
+    }
+    screen->m_strAdverbonus = Label(root, "Adverbonus");
+    screen->m_strAdverbonus->gameObject()->SetActive(false);
     csTreeBuilder offer(eng::GameObject::CreateUI("Rewardad", root));
     offer.Target<csRewardAd>()->m_Battleclear = screen;
     offer.Button("Adver", &csRewardAd::OnClickedAdver);
@@ -61,8 +77,91 @@ eng::GameObject* BuildBattleclear(eng::GameObject* parent) {
     eng::Look::Hold(*offer.obj());
     const csTreeBuilder b(root, screen);
     b.Button("OK", &csBattleclear::OnClickedOK);
-    b.Button("Retry", &csBattleclear::OnClickedRetry);
+    csTreeBuilder(b.Button("Retry", &csBattleclear::OnClickedRetry)->gameObject())
+        .Label("Text")
+        ->SetText(csBattleclear::kRetryMission);
     return root;
+}
+
+// ---- the goods a result lists: a cell each, its picture saying what it is and its count ----
+
+void ClearResultcells(eng::GameObject* cells) {
+    if (cells == nullptr) return;
+    for (int i = cells->childCount() - 1; i >= 0; --i) eng::Destroy(cells->GetChild(i));
+}
+
+void AddPicturecell(eng::GameObject* cells, eng::Sprite* sprite, int32_t count) {
+    auto* cell = eng::GameObject::CreateUI("Item", cells);
+    auto* icon = cell->AddComponent<eng::Image>();
+    if (sprite != nullptr) icon->SetSprite(sprite);
+    if (count > 1) Label(cell, "Count")->SetText(eng::Format("{0:#,###}", count));
+}
+
+eng::Sprite* ItemPicture(int32_t itemindex) {
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
+    if (store == nullptr || bundles == nullptr) return nullptr;
+    const auto it = store->m_hashIteminfo.find(itemindex);
+    return it != store->m_hashIteminfo.end() && it->second && it->second->ICON
+               ? bundles->Resourceload("Images/UI/" + *it->second->ICON)
+               : nullptr;
+}
+
+// An equipment's picture: its row's icon with the grade's number.
+template <class Table>
+eng::Sprite* EquipPicture(const Table& table, int32_t index, std::u16string_view grade) {
+    const auto it = table.find(index);
+    const int32_t number = csItemrecvPopup::GradeNumber(grade);
+    if (it == table.end() || !it->second || !it->second->ICON || number == 0) return nullptr;
+    return eng::Resources::Load<eng::Sprite>(
+        eng::Format("Images/UI/Gameitem/{0}{1:D3}", *it->second->ICON, number));
+}
+
+void AddPartscell(eng::GameObject* cells, eng::GameObject* owner, const ZGS_MYPART& part) {
+    auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kPartsCell);
+    eng::GameObject* cell = tmpl != nullptr ? eng::Instantiate(tmpl, cells) : nullptr;
+    if (auto* icon = cell != nullptr ? cell->GetComponent<csPartsicon>() : nullptr)
+        icon->InitIcon(owner, part);
+}
+
+// The lists in the order the server gave them: operators, items, parts, then equipment; how many.
+int32_t FillResultcells(eng::GameObject* cells, eng::GameObject* owner,
+                        const std::map<int32_t, ZGS_MYOPERATOR>* operators,
+                        const std::vector<ZGS_MYITEM>& items, const std::vector<ZGS_MYPART>& parts,
+                        const std::vector<ZGS_MYOPERATOREQUIP>& opequips,
+                        const std::vector<ZGS_MYSPACESHIPEQUIP>& shipequips) {
+    ClearResultcells(cells);
+    if (cells == nullptr) return 0;
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    int32_t n = 0;
+    if (operators != nullptr)
+        for (const auto& [id, op] : *operators) {
+            AddPicturecell(cells, OperatorIcon(op.m_iOperatorindex), 1);
+            ++n;
+        }
+    for (const ZGS_MYITEM& item : items) {
+        if (item.m_iCount < 1) continue;
+        AddPicturecell(cells, ItemPicture(item.m_iItemindex), item.m_iCount);
+        ++n;
+    }
+    for (const ZGS_MYPART& part : parts) {
+        AddPartscell(cells, owner, part);
+        ++n;
+    }
+    for (const ZGS_MYOPERATOREQUIP& e : opequips) {
+        AddPicturecell(
+            cells, store ? EquipPicture(store->m_hashOperatorequips, e.m_iEquipindex, e.m_strRank) : nullptr,
+            1);
+        ++n;
+    }
+    for (const ZGS_MYSPACESHIPEQUIP& e : shipequips) {
+        AddPicturecell(
+            cells,
+            store ? EquipPicture(store->m_hashSpaceshipArtifacts, e.m_iArtifactindex, e.m_strRank) : nullptr,
+            1);
+        ++n;
+    }
+    return n;
 }
 
 eng::GameObject* BuildBattlefail(eng::GameObject* parent) {
@@ -170,16 +269,52 @@ eng::GameObject* csBattleclear::StartCompleteAni(csWaveManager* /*mode*/, int32_
     m_iBattletype = battletype;
     m_Result = {missionindex, duration, kills, specialkills, score, gold};
     m_ePhase = Phase::Complete;
+    // The retry says where it leads: after a moi war into the debris war, else the battle again.
+    if (eng::GameObject* retry = gameObject()->FindChild("Retry"))
+        if (eng::GameObject* caption = retry->FindChild("Text"))
+            if (auto* t = caption->GetComponent<eng::Text>())
+                t->SetText(RetryStartsDebriwar() ? kRetryDebriwar : kRetryMission);
     SetLabel(m_strTime, Clocktext(duration));
     SetLabel(m_strKill, std::to_string(kills));
     SetLabel(m_strGold, std::to_string(gold));
     SetLabel(m_strScore, std::to_string(score));
+    ShowWinnings();
     return gameObject();
 }
 
 void csBattleclear::ShowMission(const csMissionresult& result) {
     m_Mission = result;
     SetLabel(m_strTitle, result.cleared ? "Mission cleared" : "Mission failed");
+    ShowWinnings();
+}
+
+std::string csBattleclear::LevelText(int32_t before, int32_t now) {
+    return now > before ? eng::Format("Level {0}, up from level {1}", now, before)
+                        : eng::Format("Level {0}", now);
+}
+
+void csBattleclear::ShowWinnings() {
+    SetLabel(m_strExp, std::to_string(std::max(m_Mission.exp, 0)));
+    // The state holds the experience total with what this battle won.
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    const csJsondatas* data = csJsondatas::INSTANCE.get();
+    if (user != nullptr && data != nullptr) {
+        const int32_t now = user->GetUserLevel();
+        const int32_t before = data->GetUserLevel(std::max<int64_t>(user->m_lExp - m_Mission.exp, 0), 0);
+        SetLabel(m_strLevel, LevelText(std::min(before, now), now));
+    }
+    const int32_t won =
+        FillResultcells(m_tfRewards.get(), gameObject(), &m_Mission.operators, m_Mission.items,
+                        m_Mission.parts, m_Mission.operatorequips, m_Mission.spaceshipequips);
+    SetLabel(m_strRewards, won > 0 ? "Rewards won" : "No items won");
+    const int32_t first =
+        FillResultcells(m_tfFirstrewards.get(), gameObject(), nullptr, m_Mission.firstitems,
+                        m_Mission.firstparts, m_Mission.firstoperatorequips, m_Mission.firstspaceshipequips);
+    const std::string& heading =
+        data != nullptr ? data->m_Popupcodes.GetText("csWaveManager1-4") : std::string();
+    SetLabel(m_strFirstrewards, heading.empty() ? std::string("First clear rewards") : heading);
+    if (eng::GameObject* cells = m_tfFirstrewards.get())
+        if (eng::GameObject* group = cells->parent()) group->SetActive(first > 0);
 }
 
 void csBattleclear::ShowDebriwar(bool recorded) {
@@ -201,10 +336,14 @@ void csBattleclear::OnClickedOK() {
 void csBattleclear::OnClickedRetry() {
     if (m_bRetrying) return;
     m_bRetrying = true;
+    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(RetryStartsDebriwar());
+}
+
+bool csBattleclear::RetryStartsDebriwar() {
     // The start without an index, its flag set after a moi war: the retry of a moi-war stage
     // starts the debris war.
     const csGameManager* gm = csGameManager::INSTANCE.get();
-    if (csNavigator* nav = csNavigator::CURRENT) nav->BattleStart(gm && gm->ISMOIWAR());
+    return gm && gm->ISMOIWAR();
 }
 
 // ---- fail and continue ----
@@ -328,7 +467,7 @@ void csDecoyclear::StartCompleteAni(int32_t missionindex, float duration, int32_
     m_hashBossrewards = bosses;
     m_hashSurvivalrewards = survivals;
     // a: the defense was won; d: it is over without a win.
-    SetLabel(m_strTitle, a == 1 ? "Defense won" : d == 1 ? "Defense over" : "Defense failed");
+    SetLabel(m_strTitle, a == 1 ? "Defence won" : d == 1 ? "Defence over" : "Defence failed");
     SetLabel(m_strTime, Clocktext(duration));
     SetLabel(m_strKill, std::to_string(kills));
     SetLabel(m_strGold, std::to_string(b));

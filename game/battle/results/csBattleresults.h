@@ -1,7 +1,9 @@
 #pragma once
 // The battle result screens: what the battle manager opens when a battle or a
 // wave ends, and the small HUD parts of the single and PvP battles. Each keeps
-// the numbers it is handed; leaving a result goes back to the lobby.
+// the numbers it is handed; leaving a result goes back to the lobby. The clear
+// screens and the boss cut-in draw no operator figure (no art is given for
+// one), so the operator art switch ("ISVIEWOPERATOR") has nothing to colour.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -78,6 +80,10 @@ class csBattleclear : public eng::Component {
 public:
     enum class Phase { None, Complete, Clear, Boss, Ended };
     eng::Ref<eng::Text> m_strTitle, m_strTime, m_strKill, m_strGold, m_strScore;
+    // What else the battle won: the experience, the level it leaves the commander at, and the
+    // goods (the rewards, then the first clear's), each a cell with its picture and count.
+    eng::Ref<eng::Text> m_strExp, m_strLevel, m_strRewards, m_strFirstrewards, m_strAdverbonus;
+    eng::Ref<eng::GameObject> m_tfRewards, m_tfFirstrewards;
     csBattleresult m_Result;
     Phase m_ePhase = Phase::None;
     int32_t m_iFirstclear = 0, m_iBattletype = 0;
@@ -89,6 +95,10 @@ public:
                                       int32_t specialkills, int64_t score, float extra, int32_t gold);
     // The mission's rewards and outcome; the title says which outcome it is.
     void ShowMission(const csMissionresult& result);
+    // Draws the experience, the level and the goods of m_Mission (again after the advert's).
+    void ShowWinnings();
+    // "Level 3, up from level 1" when the experience won raised it, else "Level 3".
+    static std::string LevelText(int32_t before, int32_t now);
     // The debris war's end: its figures stay, the title says whether the server took the run;
     // there is nothing to play again.
     void ShowDebriwar(bool recorded);
@@ -102,6 +112,10 @@ public:
     // screen stays until the new battle's set-up removes it, so a refused start can still leave.
     void OnClickedRetry();
     bool m_bRetrying = false;  // the retry is pressed; further presses wait for the set-up
+    // Where the retry leads, as its caption says it.
+    static bool RetryStartsDebriwar();
+    static constexpr const char* kRetryMission = "Play the mission again";
+    static constexpr const char* kRetryDebriwar = "Go on to the debris war";
 
     static constexpr const char* kRewardFailText =
         "시스템 오류입니다.\n같은 증상이 계속 나타난다면 앱을 재시작 해 주세요.";

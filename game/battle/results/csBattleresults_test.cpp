@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Clock.h"
 #include "game/battle/BattleStepTest.h"
+#include "game/ui/csUITemplates.h"
 
 namespace {
 using battlestep::BattleStep;
@@ -57,14 +58,17 @@ TEST_F(csBattleresultsTest, ABonusCardScreenRemovesItselfOnceACardIsChosen) {
 }
 
 // The clear screen's retry restarts what was played: a mission the same mission, a moi-war battle
-// the debris war. The screen waits for the new battle's set-up, so its OK still leaves.
+// the debris war; its words say which. The screen waits for the new battle's set-up, so its OK
+// still leaves.
 TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiWar) {
     struct Case {
         int32_t battletype;
         bool debris;
+        const char* words;
     };
     Hero();
-    for (const Case c : {Case{1, false}, Case{2, true}}) {
+    for (const Case c :
+         {Case{1, false, "Play the mission again"}, Case{2, true, "Go on to the debris war"}}) {
         SCOPED_TRACE(c.battletype);
         mode->m_iBattletype = c.battletype;
         navigator.restarts.clear();
@@ -76,6 +80,9 @@ TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiW
         auto* retry =
             screen->FindChild("Retry") ? screen->FindChild("Retry")->GetComponent<eng::Button>() : nullptr;
         ASSERT_NE(retry, nullptr);
+        const eng::GameObject* caption = retry->gameObject()->FindChild("Text");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetComponent<eng::Text>()->text(), c.words);
         EXPECT_TRUE(retry->Click());
         EXPECT_TRUE(retry->Click());
         EXPECT_EQ(navigator.restarts, std::vector<bool>{c.debris});
@@ -84,6 +91,49 @@ TEST_F(csBattleresultsTest, TheClearScreensRetryStartsTheDebrisWarOnlyAfterAMoiW
         EXPECT_EQ(navigator.battleEndOpenlobby.size(), 1u);
         Frames();
     }
+}
+
+// A result names what it won besides its time and kills: the experience, the level it leaves the
+// commander at, the goods (new operators, items, parts) and the first clear's goods apart. A
+// battle that won none says so.
+TEST_F(csBattleresultsTest, TheMissionResultNamesTheExperienceTheLevelReachedAndTheGoodsWon) {
+    csUITemplates::RegisterItemrecvpopup();
+    auto users = std::make_shared<jsUsersArray>();
+    users->EXPS = std::vector<int32_t>{0, 10, 30};
+    data->m_Userinfos = users;
+    user->m_lExp = 35;  // level 3 with the 30 won, level 1 before
+    Hero();
+    csMissionresult result;
+    result.cleared = true;
+    result.battletype = 1;
+    result.exp = 30;
+    result.operators[77] = ZGS_MYOPERATOR{};
+    result.items = {ZGS_MYITEM{101, 2}, ZGS_MYITEM{102, 1}};
+    ZGS_MYPART part;
+    part.m_iUniqindex = 900;
+    result.parts = {part};
+    result.firstitems = {ZGS_MYITEM{103, 5}};
+    eng::GameObject* screen = gm->ShowMissionResult(mode, result);
+    ASSERT_NE(screen, nullptr);
+    auto* clear = screen->GetComponent<csBattleclear>();
+    EXPECT_EQ(clear->m_strExp->text(), "30");
+    EXPECT_EQ(clear->m_strLevel->text(), "Level 3, up from level 1");
+    EXPECT_EQ(clear->m_strRewards->text(), "Rewards won");
+    ASSERT_EQ(clear->m_tfRewards->childCount(), 4) << "the operator, two items and the part";
+    EXPECT_EQ(clear->m_tfRewards->GetChild(1)->FindChild("Count")->GetComponent<eng::Text>()->text(), "2");
+    EXPECT_EQ(clear->m_tfRewards->GetChild(2)->FindChild("Count"), nullptr) << "a single item shows no count";
+    ASSERT_EQ(clear->m_tfFirstrewards->childCount(), 1);
+    EXPECT_TRUE(clear->m_tfFirstrewards->parent()->activeSelf());
+    eng::DestroyImmediate(screen);
+
+    // The debris war's end: its gold, no experience and no goods, and the level as it stands.
+    gm->ShowDebriwarResult(120, true);
+    clear = gm->m_objBattleclear->GetComponent<csBattleclear>();
+    EXPECT_EQ(clear->m_strExp->text(), "0");
+    EXPECT_EQ(clear->m_strLevel->text(), "Level 3");
+    EXPECT_EQ(clear->m_strRewards->text(), "No items won");
+    EXPECT_EQ(clear->m_tfRewards->childCount(), 0);
+    EXPECT_FALSE(clear->m_tfFirstrewards->parent()->activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Messages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Look.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/battle/BattleStepTest.h"
 #include "game/battle/MissionNetTest.h"
@@ -18,6 +19,7 @@
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
 
@@ -111,6 +113,15 @@ TEST_F(csRewardAdTest, TheOfferShowsOnlyOnAClearedResultWhileAnAdvertIsLoaded) {
         EXPECT_EQ(Offer(clear)->gameObject()->activeSelf(), c.offered);
         eng::DestroyImmediate(clear->gameObject());
     }
+    // Its words name every multiple the roulette can pick.
+    csBattleclear* clear = Clear(true, 1, 77);
+    ASSERT_NE(clear, nullptr);
+    const eng::GameObject* button = clear->gameObject()->FindChild("Rewardad/Adver");
+    ASSERT_NE(button, nullptr);
+    const std::string words(csLookCaptions::Find(*button));
+    for (const int32_t multiple : csRewardAd::kMultiples)
+        EXPECT_NE(words.find("x" + std::to_string(multiple)), std::string::npos) << words;
+    eng::DestroyImmediate(clear->gameObject());
     gm->ShowBattleClear(0, 0);  // a wave's clear banner on the same screen
     step.Step();
     eng::GameObject* banner = gm->m_objBattleclear.get();
@@ -165,6 +176,12 @@ TEST_F(csRewardAdTest, AWatchedAdvertAsksTheRewardByTheRoulettesMultipleAndAddsW
         EXPECT_EQ(clear->m_Mission.parts.size(), 1u);
         auto* popup = csItemrecvPopup::INSTANCE->GetComponent<csItemrecvPopup>();
         EXPECT_EQ(popup->m_strContent->text(), "x" + std::to_string(offer->m_iMultiple) + " rewards");
+        // And so does what the screen draws: the goods with the advert's, and what the advert did.
+        ASSERT_EQ(clear->m_tfRewards->childCount(), 3);
+        EXPECT_EQ(clear->m_tfRewards->GetChild(0)->FindChild("Count")->GetComponent<eng::Text>()->text(),
+                  "4");
+        EXPECT_TRUE(clear->m_strAdverbonus->gameObject()->activeSelf());
+        EXPECT_EQ(clear->m_strAdverbonus->text(), popup->m_strContent->text());
         EXPECT_EQ(hub.golds, 1);
 
         clear->RewardDoubleSuccess(2);  // paid once: no second request

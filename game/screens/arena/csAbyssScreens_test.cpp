@@ -998,7 +998,6 @@ TEST_F(csPvpsoloresultTest, SoloWinAndLossTexts) {
     csPvpResultArgs loss;
     Args(loss, 140, false, -15);
     loss.streakkind = 0;
-    um->m_iNewmailcount = 2;
     Send(view, "StartCompleteSolo", loss);
     EXPECT_EQ(view->m_strRewardpoint[0]->text(), "-15<size=30>PT</size>");
     eng::Color red;
@@ -1006,7 +1005,25 @@ TEST_F(csPvpsoloresultTest, SoloWinAndLossTexts) {
     EXPECT_EQ(view->m_strRewardpoint[0]->color(), red);
     EXPECT_FALSE(view->m_imgVictory->gameObject()->activeSelf());
     EXPECT_FALSE(view->m_imgStreak->gameObject()->activeSelf());
-    EXPECT_EQ(um->m_iNewmailcount, 2);  // the screen counts no mail: the reply table does
+}
+
+// Either filler adds the battle's new mails, when there are any, to the player's count.
+TEST_F(csPvpsoloresultTest, ANewMailCountJoinsThePlayers) {
+    struct Case {
+        const char* fill;
+        int32_t mails, count;
+    };
+    for (const Case c : {Case{"StartCompleteSolo", 3, 5}, Case{"StartComplete3on3", 1, 3},
+                         Case{"StartCompleteSolo", 0, 2}, Case{"StartComplete3on3", -4, 2}}) {
+        SCOPED_TRACE(std::string(c.fill) + " " + std::to_string(c.mails));
+        um->m_iNewmailcount = 2;
+        csPvpsoloresult* view = Create();
+        csPvpResultArgs a;
+        Args(a, 150, true, 25);
+        a.newmailcount = c.mails;
+        Send(view, c.fill, a);
+        EXPECT_EQ(um->m_iNewmailcount, c.count);
+    }
 }
 
 // The result says in words whether the battle was won, and shows only its own arena's parts: no
@@ -1058,6 +1075,31 @@ TEST_F(csPvpsoloresultTest, SaysWonOrLostAndShowsOnlyItsArenasParts) {
                 EXPECT_GT(theirs, enemyName.y) << i;
             }
         }
+        eng::Destroy(view->gameObject());
+        stepper.Step(1);
+    }
+}
+
+// The items an arena battle's end gave are listed on its result, in both arenas; a battle that
+// gave none lists nothing.
+TEST_F(csPvpsoloresultTest, ListsTheItemsTheBattleGave) {
+    for (const char* fill : {"StartCompleteSolo", "StartComplete3on3"}) {
+        SCOPED_TRACE(fill);
+        csPvpsoloresult* view = Create();
+        csPvpResultArgs a;
+        Args(a, 150, true, 25);
+        a.rewards = {ZGS_MYITEM{101, 3}, ZGS_MYITEM{102, 1}};
+        Send(view, fill, a);
+        eng::GameObject* cells = view->m_tfRewarditems.get();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_TRUE(cells->parent()->activeSelf());
+        ASSERT_EQ(cells->childCount(), 2);
+        EXPECT_EQ(TextOf(cells->GetChild(0)->FindChild("Count")), "3");
+        EXPECT_EQ(cells->GetChild(1)->FindChild("Count"), nullptr);
+        a.rewards.clear();
+        Send(view, fill, a);
+        EXPECT_EQ(cells->childCount(), 0);
+        EXPECT_FALSE(cells->parent()->activeSelf());
         eng::Destroy(view->gameObject());
         stepper.Step(1);
     }

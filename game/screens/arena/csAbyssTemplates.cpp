@@ -295,6 +295,11 @@ GameObject* BuildPvpsoloresult(GameObject* parent) {
         view->m_strRewardcoin[i] = b.Label(Numbered("Rewardcoin", i));
     }
     view->m_strDegrademessage = b.Node("Degrade").Label("Message");
+    csTreeBuilder won = b.Node("Rewarditems");
+    won.As(eng::LookRole::Panel);
+    won.Label("Heading")->SetText("Items won");
+    view->m_tfRewarditems = won.Node("Cells").obj();
+    won->SetActive(false);
     // What only one arena shows lies on its background: the other's is hidden with it.
     csTreeBuilder solo = b.Node("Soloback");
     csTreeBuilder team = b.Node("3on3back");

@@ -97,6 +97,20 @@ GameObject* BuildStoreview(GameObject* parent) {
     return b;
 }
 
+// Each league screen's own arena fields: its marks, tickets and points.
+auto& Marks(csArena3on3Leagueview* v) { return v->m_img3on3marks; }
+auto& Marks(csArenasoloLeagueinfoview* v) { return v->m_imgLeaguemarks; }
+void Arenatexts(csArena3on3Leagueview* v, const csTreeBuilder& b) {
+    v->m_str3on3tickettime = b.Label("Tickettime");
+    v->m_str3on3ticketcount = b.Label("Ticketcount");
+    v->m_str3on3score = b.Label("Score");
+}
+void Arenatexts(csArenasoloLeagueinfoview* v, const csTreeBuilder& b) {
+    v->m_strSolotickettime = b.Label("Tickettime");
+    v->m_strSoloticketcount = b.Label("Ticketcount");
+    v->m_strSoloscore = b.Label("Score");
+}
+
 template <class View>
 GameObject* Leagueview(const csTreeBuilder& parent, const char* name) {
     csTreeBuilder b = parent.Node(name);
@@ -106,7 +120,7 @@ GameObject* Leagueview(const csTreeBuilder& parent, const char* name) {
         csTreeBuilder row = b.Node("Row" + std::to_string(i));
         view->m_strLeaguenames[i] = row.Label("Name");
         view->m_strLeaguescores[i] = row.Node("Scoreback").Node("Score").Label("Text");
-        view->m_imgLeaguemarks[i] = row.Node("Markback").Image("Mark");
+        Marks(view)[i] = row.Node("Markback").Image("Mark");
         view->m_strStartCrystals[i] = row.Node("StartCrystal").Label("Text");
         view->m_strStartPvpcoins[i] = row.Node("StartPvpcoin").Label("Text");
         view->m_strFinishCrystals[i] = row.Node("FinishCrystal").Label("Text");
@@ -117,9 +131,7 @@ GameObject* Leagueview(const csTreeBuilder& parent, const char* name) {
     view->m_objLastScore = b.Node("LastScore").obj();
     view->m_strRemainday = b.Label("Remainday");
     view->m_strRemaintime = b.Label("Remaintime");
-    view->m_strtickettime = b.Label("Tickettime");
-    view->m_strticketcount = b.Label("Ticketcount");
-    view->m_strscore = b.Label("Score");
+    Arenatexts(view, b);
     b.Exit("Exit", &View::OnClickedExit);
     return b;
 }

@@ -133,18 +133,19 @@ void csArenaLeagueviewBase::OnShow() {
     const jsPvpinfo* info = arena::Pvpinfo();
     const int32_t mode = Mode();
     if (um != nullptr && info != nullptr) {
+        const Arenafields own = Own();
         const ZGS_RESET_PVPENEMYIES_SUCC_U& t = um->m_PvpInfos1;
         const bool solo = mode == 1;
-        m_iTicketseconds = solo ? arena::SoloTicketSeconds(t, *info) : arena::Ticket3on3Seconds(t, *info);
-        csIcon::SetText(m_strtickettime, arena::Hms(m_iTicketseconds));
-        csIcon::SetText(m_strticketcount,
+        own.ticketseconds = solo ? arena::SoloTicketSeconds(t, *info) : arena::Ticket3on3Seconds(t, *info);
+        csIcon::SetText(own.tickettime, arena::Hms(own.ticketseconds));
+        csIcon::SetText(own.ticketcount,
                         solo ? arena::TicketCountText(t.PVP1ON1TICKETCOUNT, info->PVP1ON1TICKETMAX)
                              : arena::TicketCountText(t.PVP3ON3TICKETCOUNT, info->PVP3ON3TICKETMAX));
         const ZGS_GET_PVPINFOS_SUCC_U& rec = um->m_PvpInfos2;
         m_lRemainseconds = arena::SeasonSeconds(solo ? rec.PVP1ON1SEASONEND : rec.PVP3ON3SEASONEND);
         WriteSeason(m_strRemainday, m_strRemaintime, m_lRemainseconds);
         const int32_t points = solo ? rec.PVP1ON1SCORE : rec.PVP3ON3SCORE;
-        csIcon::SetText(m_strscore, points < 1 ? "0 PT" : arena::Grouped(points) + " <size=20>PT</size>");
+        csIcon::SetText(own.score, points < 1 ? "0 PT" : arena::Grouped(points) + " <size=20>PT</size>");
 
         const csIntTable<csRow>* table = Table(mode);
         const csRow current = arena::League(mode, points);
@@ -164,8 +165,8 @@ void csArenaLeagueviewBase::OnShow() {
                 }
                 if (solo) {
                     // The solo table hides the second row's icon and score blocks.
-                    if (m_imgLeaguemarks[i])
-                        if (eng::Transform* p = m_imgLeaguemarks[i]->transform()->parent())
+                    if (own.marks[i])
+                        if (eng::Transform* p = own.marks[i]->transform()->parent())
                             p->gameObject()->SetActive(false);
                     if (m_strLeaguescores[i])
                         if (eng::Transform* p = m_strLeaguescores[i]->transform()->parent())
@@ -179,8 +180,8 @@ void csArenaLeagueviewBase::OnShow() {
                             solo ? "SERIES " + std::string(arena::SeriesName(league)) + " - Lv." + level
                                  : std::string(arena::TierName(league)) + " - Lv." + level);
             csIcon::SetText(m_strLeaguescores[i], arena::Column(row, "LEAGUEPOINT") + "PT");
-            if (m_imgLeaguemarks[i])
-                m_imgLeaguemarks[i]->SetSprite(solo ? arena::SeriesMark(league) : arena::TierMark(league));
+            if (own.marks[i])
+                own.marks[i]->SetSprite(solo ? arena::SeriesMark(league) : arena::TierMark(league));
             Reward(m_strStartCrystals[i], row, "DATA11");
             if (solo) {
                 Reward(m_strFinishPvpcoins[i], row, "DATA22");
@@ -211,6 +212,7 @@ eng::Task csArenaLeagueviewBase::CoRemaintime() {
     const csUserManager* start = csUserManager::INSTANCE.get();
     if (start == nullptr) co_return;
     const bool solo = Mode() == 1;
+    const Arenafields own = Own();
     Refill3on3 refill{start->m_PvpInfos1.PVP3ON3TICKETCOUNT};
     int32_t held = start->m_PvpInfos1.PVP1ON1TICKETCOUNT;
     while (true) {
@@ -219,14 +221,14 @@ eng::Task csArenaLeagueviewBase::CoRemaintime() {
         const jsPvpinfo* info = arena::Pvpinfo();
         if (um == nullptr || info == nullptr) co_return;
         if (!solo) {
-            refill.Step(m_iTicketseconds, m_strtickettime, m_strticketcount);
+            refill.Step(own.ticketseconds, own.tickettime, own.ticketcount);
         } else if (held < info->PVP1ON1TICKETMAX) {
-            csIcon::SetText(m_strtickettime, arena::Hms(m_iTicketseconds));
-            if (--m_iTicketseconds < 0) {
-                m_iTicketseconds = info->PVP1ON1TICKETTIME;
+            csIcon::SetText(own.tickettime, arena::Hms(own.ticketseconds));
+            if (--own.ticketseconds < 0) {
+                own.ticketseconds = info->PVP1ON1TICKETTIME;
                 held = std::min(held + info->PVP1ON1TICKETCHARGE, info->PVP1ON1TICKETMAX);
                 um->m_PvpInfos1.PVP1ON1TICKETCOUNT = held;
-                csIcon::SetText(m_strticketcount, arena::TicketCountText(held, info->PVP1ON1TICKETMAX));
+                csIcon::SetText(own.ticketcount, arena::TicketCountText(held, info->PVP1ON1TICKETMAX));
                 um->m_PvpInfos1.PVP1ON1CHARGETIME = arena::NowDigits();
             }
         }

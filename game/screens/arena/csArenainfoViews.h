@@ -48,33 +48,57 @@ private:
 };
 
 // Both league tables share their shape; `Mode` 1 is the solo series, 2 the three-on-three tiers.
+// What each screen holds of its own arena (its marks, tickets and points) it hands over by Own.
 class csArenaLeagueviewBase : public csUIView {
 public:
     std::array<eng::Ref<eng::Text>, 3> m_strLeaguenames, m_strLeaguescores, m_strStartCrystals,
         m_strStartPvpcoins, m_strFinishCrystals, m_strFinishPvpcoins;
-    std::array<eng::Ref<eng::Image>, 3> m_imgLeaguemarks;
     eng::Ref<eng::Slider> m_sldProgress;
     eng::Ref<eng::GameObject> m_objLastLeagueinfo, m_objLastScore;
-    eng::Ref<eng::Text> m_strRemainday, m_strRemaintime, m_strtickettime, m_strticketcount, m_strscore;
-    int32_t m_iTicketseconds = 0;
+    eng::Ref<eng::Text> m_strRemainday, m_strRemaintime;
     int64_t m_lRemainseconds = 0;
 
     void OnShow() override;
     void OnHide() override;
 
 protected:
+    struct Arenafields {
+        std::array<eng::Ref<eng::Image>, 3>& marks;
+        eng::Ref<eng::Text>& tickettime;
+        eng::Ref<eng::Text>& ticketcount;
+        eng::Ref<eng::Text>& score;
+        int32_t& ticketseconds;
+    };
     virtual int32_t Mode() const = 0;
+    virtual Arenafields Own() = 0;
 
 private:
     eng::Task CoRemaintime();
 };
 
 class csArena3on3Leagueview : public csArenaLeagueviewBase {
+public:
+    std::array<eng::Ref<eng::Image>, 3> m_img3on3marks;
+    eng::Ref<eng::Text> m_str3on3tickettime, m_str3on3ticketcount, m_str3on3score;
+    int32_t m_iTicketseconds = 0;
+
 protected:
     int32_t Mode() const override { return 2; }
+    Arenafields Own() override {
+        return {m_img3on3marks, m_str3on3tickettime, m_str3on3ticketcount, m_str3on3score, m_iTicketseconds};
+    }
 };
 
 class csArenasoloLeagueinfoview : public csArenaLeagueviewBase {
+public:
+    std::array<eng::Ref<eng::Image>, 3> m_imgLeaguemarks;
+    eng::Ref<eng::Text> m_strSolotickettime, m_strSoloticketcount, m_strSoloscore;
+    int32_t m_iSoloTicketseconds = 0;
+
 protected:
     int32_t Mode() const override { return 1; }
+    Arenafields Own() override {
+        return {m_imgLeaguemarks, m_strSolotickettime, m_strSoloticketcount, m_strSoloscore,
+                m_iSoloTicketseconds};
+    }
 };

@@ -60,18 +60,18 @@ protected:
         eng::Clock::Reset();
         ScreenTest::TearDown();
     }
-    csArenaLeagueviewBase* Solo() {
+    csArenasoloLeagueinfoview* Solo() {
         select->OnClickedSolobattle();
         csArenasoloview* solo = select->m_Arenasoloview.get();
         solo->OnClickedLeagueinfo();
-        return solo->m_ArenasoloLeagueview->GetComponent<csArenaLeagueviewBase>();
+        return solo->m_ArenasoloLeagueview->GetComponent<csArenasoloLeagueinfoview>();
     }
-    csArenaLeagueviewBase* Team() {
+    csArena3on3Leagueview* Team() {
         Script(ZGSProtocol::ZGS_GET_PVPRANKING, {});
         select->OnClicked3on3battle();
         csArena3on3view* team = select->m_Arena3on3view.get();
         team->OnClickedLeagueinfo();
-        return team->m_Arena3on3Leagueview->GetComponent<csArenaLeagueviewBase>();
+        return team->m_Arena3on3Leagueview->GetComponent<csArena3on3Leagueview>();
     }
     static bool SlotShown(const eng::Ref<eng::Text>& t) {
         return t->transform()->parent()->gameObject()->activeSelf();
@@ -93,7 +93,7 @@ TEST_F(ArenaInfo, LeagueSlotsFromTheCurrentRowOn) {
              Case{950, {"SILVER - Lv.3", "", ""}, false, 900.f, 900.f},  // the top row
          }) {
         um->m_PvpInfos2.PVP3ON3SCORE = c.points;
-        csArenaLeagueviewBase* view = Team();
+        csArena3on3Leagueview* view = Team();
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(view->m_strLeaguenames[i]->text(), c.names[i]) << c.points;
         EXPECT_EQ(view->m_objLastLeagueinfo->activeSelf(), c.last) << c.points;
         EXPECT_FLOAT_EQ(view->m_sldProgress->minValue(), c.min);
@@ -104,38 +104,55 @@ TEST_F(ArenaInfo, LeagueSlotsFromTheCurrentRowOn) {
     }
 }
 
+// In the top row the second slot has no row: the solo screen hides its mark's block, the
+// three-on-three screen leaves its slot as it was.
+TEST_F(ArenaInfo, AMissingSecondRowHidesOnlyTheSoloMark) {
+    um->m_PvpInfos2.PVP3ON3SCORE = 950;
+    um->m_PvpInfos2.PVP1ON1SCORE = 950;
+    csArena3on3Leagueview* team = Team();
+    EXPECT_TRUE(team->m_img3on3marks[1]->transform()->parent()->gameObject()->activeSelf());
+    team->OnClickedExit();
+    select->m_Arena3on3view->OnClickedExit();
+    csArenasoloLeagueinfoview* solo = Solo();
+    EXPECT_FALSE(solo->m_imgLeaguemarks[1]->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_TRUE(solo->m_imgLeaguemarks[0]->transform()->parent()->gameObject()->activeSelf());
+}
+
 TEST_F(ArenaInfo, EmptyRewardCellsHideTheirSlots) {
     um->m_PvpInfos2.PVP3ON3SCORE = 150;
-    csArenaLeagueviewBase* team = Team();
+    csArena3on3Leagueview* team = Team();
     EXPECT_FALSE(SlotShown(team->m_strStartCrystals[0]));
     EXPECT_TRUE(SlotShown(team->m_strFinishCrystals[0]));
     EXPECT_EQ(team->m_strFinishCrystals[0]->text(), "X0");
     EXPECT_EQ(team->m_strFinishPvpcoins[0]->text(), "X5");
     EXPECT_FALSE(SlotShown(team->m_strFinishPvpcoins[1]));
-    EXPECT_EQ(team->m_strscore->text(), "150 <size=20>PT</size>");
+    EXPECT_EQ(team->m_str3on3score->text(), "150 <size=20>PT</size>");
     // The solo table's season-end coins are its DATA22; it has no season-end crystals.
     um->m_PvpInfos2.PVP1ON1SCORE = 0;
-    csArenaLeagueviewBase* solo = Solo();
+    csArenasoloLeagueinfoview* solo = Solo();
     EXPECT_EQ(solo->m_strLeaguenames[0]->text(), "SERIES F - Lv.1");
     EXPECT_EQ(solo->m_strFinishPvpcoins[1]->text(), "X8");
     EXPECT_EQ(solo->m_strFinishCrystals[1]->text(), "");
-    EXPECT_EQ(solo->m_strscore->text(), "0 PT");
+    EXPECT_EQ(solo->m_strSoloscore->text(), "0 PT");
 }
 
 TEST_F(ArenaInfo, CountdownsChargeAtTheirOwnStep) {
     um->m_PvpInfos1.PVP3ON3TICKETCOUNT = 1;
-    csArenaLeagueviewBase* team = Team();
-    EXPECT_EQ(team->m_strtickettime->text(), "00:00:01");
+    csArena3on3Leagueview* team = Team();
+    EXPECT_EQ(team->m_iTicketseconds, 1);
+    EXPECT_EQ(team->m_str3on3tickettime->text(), "00:00:01");
+    EXPECT_EQ(team->m_str3on3ticketcount->text(), "1<color=#888888> / 3</color>");
     // The table refills in the step that reaches 0, still showing 00:00:01.
     ASSERT_TRUE(StepUntil([&] { return um->m_PvpInfos1.PVP3ON3TICKETCOUNT == 3; }, 120));
-    EXPECT_EQ(team->m_strtickettime->text(), "00:00:01");
+    EXPECT_EQ(team->m_str3on3tickettime->text(), "00:00:01");
     // Solo tickets missing with no charge time: 00:00:00, and the first step charges.
     um->m_PvpInfos1.PVP1ON1TICKETCOUNT = 4;
     um->m_PvpInfos1.PVP1ON1CHARGETIME = 0;
-    csArenaLeagueviewBase* solo = Solo();
-    EXPECT_EQ(solo->m_strtickettime->text(), "00:00:00");
+    csArenasoloLeagueinfoview* solo = Solo();
+    EXPECT_EQ(solo->m_iSoloTicketseconds, 0);
+    EXPECT_EQ(solo->m_strSolotickettime->text(), "00:00:00");
     ASSERT_TRUE(StepUntil([&] { return um->m_PvpInfos1.PVP1ON1TICKETCOUNT == 5; }, 120));
-    EXPECT_EQ(solo->m_strticketcount->text(), "5<color=#888888> / 5</color>");
+    EXPECT_EQ(solo->m_strSoloticketcount->text(), "5<color=#888888> / 5</color>");
 }
 
 TEST_F(ArenaInfo, RewardBandsMarkTheTotalRank) {

@@ -11,6 +11,7 @@
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsPvpstore.h"
 #include "game/state/csOutcome.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -67,5 +68,6 @@ public:
     void ShowBought(const ZGS_BUY_PVPSTOREITEM_SUCC_U& rec);
     void ProcessBuyPvpstoreitem(const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U>& outcome);
     eng::Task CoGetPvpstoreitems();
+    csPurchaseDoubt m_PurchaseDoubt;  // a purchase whose answer was lost
     eng::Task CoBuyPvpstoreitem(int32_t storeindex);
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/resources/Resources.h"
@@ -13,7 +16,9 @@
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/FakeServer.h"
 #include "testkit/ScreenTest.h"
+#include "testkit/ServerState.h"
 
 namespace {
 
@@ -114,6 +119,63 @@ TEST_F(ArenaStore, PurchaseAppliesTheServersTotalsToTheFirstMatchingCard) {
     EXPECT_EQ(um->m_hashMyitems.at(10).m_iCount, 850);
     EXPECT_EQ(view->m_strMyarenacoin->text(), "850");
     EXPECT_NE(csItemrecvPopup::INSTANCE.get(), nullptr);
+}
+
+// A purchase whose answer is lost, in every way a reply is damaged on its way, is learnt before the
+// next one: the player's state is read again (a login). One the server took (fewer coins) is not
+// bought again, and the store shows the coins and counts the server holds; one it did not take is
+// bought once by the next press.
+TEST_F(ArenaStore, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
+    ZGS_BUY_PVPSTOREITEM_SUCC_U ok;
+    ok.STOREITEM[0] = {3, 2};
+    ok.ITEM[0] = {32, 5};
+    ok.ARENACOIN[0] = {10, 850};
+    struct Case {
+        testkit::ReplyDamage how;
+        bool taken;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
+    cases.push_back({testkit::ReplyDamage::Drop, false});
+    size_t buys = 0, logins = 0, lists = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+        um->m_hashMyitems[10] = {10, 900};
+        csArenastoreview* view = Open({List({{3, 1}})});
+        ++lists;
+        server.ScriptBatch(
+            proto::Op(Op::ZGS_BUY_PVPSTOREITEM),
+            testkit::DamagedBatch({testkit::Reply(Op::ZGS_BUY_PVPSTOREITEM_SUCC_U, ok)}, 0, c.how));
+        Card(view, 0)->OnClickedItem();
+        view->m_Questionpopup->OnClickedOK();
+        ASSERT_TRUE(Settle(Op::ZGS_BUY_PVPSTOREITEM, ++buys));
+        ASSERT_TRUE(Settle());
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
+        ClearPopups();
+
+        ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
+        if (c.taken) held.m_arrItems = {{10, 850}, {32, 5}};
+        held.m_iItemcount = static_cast<int32_t>(held.m_arrItems.size());
+        Script(Op::ZGS_LOGIN, {testkit::LoginReply(held)});
+        Script(Op::ZGS_GET_PVPSTOREITEMS, {List({{3, c.taken ? 2 : 1}})});
+        if (!c.taken) Script(Op::ZGS_BUY_PVPSTOREITEM, {testkit::Reply(Op::ZGS_BUY_PVPSTOREITEM_SUCC_U, ok)});
+        Card(view, 0)->OnClickedItem();
+        view->m_Questionpopup->OnClickedOK();
+        ASSERT_TRUE(Settle(Op::ZGS_LOGIN, ++logins));
+        if (c.taken)
+            ASSERT_TRUE(Settle(Op::ZGS_GET_PVPSTOREITEMS, ++lists));
+        else
+            ASSERT_TRUE(Settle(Op::ZGS_BUY_PVPSTOREITEM, ++buys));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(Op::ZGS_BUY_PVPSTOREITEM).size(), buys) << "bought again";
+        EXPECT_EQ(um->m_hashMyitems.at(10).m_iCount, 850);
+        EXPECT_EQ(view->m_strMyarenacoin->text(), "850");
+        EXPECT_TRUE(Card(view, 0)->m_objSoldout->activeSelf());
+        EXPECT_TRUE(Popups().empty());
+        eng::DestroyImmediate(view->gameObject());
+        if (eng::GameObject* recv = csItemrecvPopup::INSTANCE.get()) eng::DestroyImmediate(recv);
+    }
 }
 
 TEST_F(ArenaStore, RefusalsKeepCardsAndCoins) {

@@ -12,8 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/arena/csAbyssUtil.h"
 #include "game/screens/arena/csArenaUtil.h"
 #include "game/screens/arena/csResultBars.h"
+#include "game/state/csUserManager.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csSpaceshipicon.h"
@@ -86,8 +88,11 @@ void csPvpsoloresult::ShowLadder(int32_t mode, const csRow& reached) {
     }
 }
 
-// Both fillers only show: mail a battle brought comes with its end reply, which the reply table
-// counts.
+void csPvpsoloresult::CountNewmails(int32_t newmails) {
+    if (newmails < 1) return;
+    if (csUserManager* um = csUserManager::INSTANCE.get()) um->m_iNewmailcount += newmails;
+}
+
 void csPvpsoloresult::StartCompleteSolo(const csPvpResultArgs& a) {
     csIcon::SetActive(m_objSoloback, true);
     csIcon::SetActive(m_obj3on3back, false);
@@ -103,6 +108,8 @@ void csPvpsoloresult::StartCompleteSolo(const csPvpResultArgs& a) {
     ShowRewards(1, a.won, a.pointchange, a.coins, a.streakkind, a.streakpoints, a.streakcoins);
     for (size_t i = 0; i < m_strBattledatas.size(); ++i)
         csIcon::SetText(m_strBattledatas[i], eng::Format("{0}", std::ceil(a.battlefigures[i])));
+    CountNewmails(a.newmailcount);
+    ShowRewarditems(a.rewards);
 }
 
 void csPvpsoloresult::StartComplete3on3(const csPvpResultArgs& a) {
@@ -159,6 +166,26 @@ void csPvpsoloresult::StartComplete3on3(const csPvpResultArgs& a) {
     // The streak part is shown on its own line.
     ShowRewards(2, a.won, a.pointchange - a.streakpoints, a.coins, a.streakkind, a.streakpoints,
                 a.streakcoins);
+    CountNewmails(a.newmailcount);
+    ShowRewarditems(a.rewards);
+}
+
+void csPvpsoloresult::ShowRewarditems(const std::vector<ZGS_MYITEM>& items) {
+    eng::GameObject* cells = m_tfRewarditems.get();
+    if (cells == nullptr) return;
+    for (int i = cells->childCount() - 1; i >= 0; --i) eng::DestroyImmediate(cells->GetChild(i));
+    int32_t shown = 0;
+    for (const ZGS_MYITEM& item : items) {
+        if (item.m_iCount < 1) continue;
+        auto* cell = eng::GameObject::CreateUI("Item", cells);
+        cell->AddComponent<eng::Image>()->SetSprite(abyss::ItemIcon(item.m_iItemindex));
+        if (item.m_iCount > 1)
+            eng::GameObject::CreateUI("Count", cell)
+                ->AddComponent<eng::Text>()
+                ->SetText(eng::Format("{0:#,###}", item.m_iCount));
+        ++shown;
+    }
+    if (eng::GameObject* group = cells->parent()) group->SetActive(shown > 0);
 }
 
 void csPvpsoloresult::ShowRewards(int32_t mode, bool won, int32_t points, int32_t coins, int32_t streakkind,

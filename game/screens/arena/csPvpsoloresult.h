@@ -46,6 +46,8 @@ public:
     std::array<eng::Ref<eng::Text>, 3> m_strBattledatas;
     eng::Ref<eng::Text> m_strMyname, m_strEnemyname;
     std::array<eng::Ref<csSpaceshipicon>, 3> m_MySpaceshipicons, m_EnemySpaceshipicons;
+    // The items the battle's end reply gave, a cell each under their heading; hidden when none.
+    eng::Ref<eng::GameObject> m_tfRewarditems;
     std::array<eng::Ref<eng::Slider>, 3> m_sldMyHitdatas, m_sldMyDamagedatas, m_sldMyHealdatas;
     std::array<eng::Ref<eng::Slider>, 3> m_sldEnemyHitdatas, m_sldEnemyDamagedatas, m_sldEnemyHealdatas;
 
@@ -55,6 +57,7 @@ public:
     void StartComplete3on3(const csPvpResultArgs& args);
     void ShowRewards(int32_t mode, bool won, int32_t points, int32_t coins, int32_t streakkind,
                      int32_t streakpoints, int32_t streakcoins);
+    void ShowRewarditems(const std::vector<ZGS_MYITEM>& items);
     void OnClickedExit();
 
 private:
@@ -62,4 +65,6 @@ private:
     void OnStartComplete3on3(const csPvpResultArgs* args);
     // Ladder element 1 from the reached row, 0, 2 and 3 from its neighbours.
     void ShowLadder(int32_t mode, const csRow& reached);
+    // A new-mail count above 0 joins the player's.
+    static void CountNewmails(int32_t newmails);
 };

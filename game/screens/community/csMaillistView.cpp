@@ -29,7 +29,7 @@
 namespace {
 
 // The mail box's requests: a frame, the overlay, a frame, then the send.
-constexpr csRequestTask::CallOptions kMailCall{.leadFrame = true, .overlayFrame = true};
+const csRequestTask::CallOptions kMailCall{.leadFrame = true, .overlayFrame = true};
 
 void RefreshLobbyWallet() {
     if (csLobbyHub* hub = csLobbyHub::CURRENT) {
@@ -84,6 +84,8 @@ void csMailitem::ShowReceived() {
             if (auto* t = caption->GetComponent<eng::Text>()) t->SetText("Received");
         recv->SetInteractable(false);
     }
+    // What it gave is taken: the mail is no longer new.
+    community::Show(m_objNewtag, false);
     community::Show(m_objBack[1], true);
 }
 

@@ -16,6 +16,7 @@
 #include "game/screens/community/csMailcontentView.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/ScreenTest.h"
@@ -228,6 +229,35 @@ TEST_F(csMaillistViewTest, ReceivingFilesItemsButNeverTheShownOnlyOnes) {
     EXPECT_GE(hub.quests, 2);
 }
 
+// A new mail is marked new until its goods are taken, by one receive or by all; a received mail
+// says it is received, not new.
+TEST_F(csMaillistViewTest, AMailIsNewUntilItsGoodsAreTaken) {
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all" : "one");
+        ZGS_MYMAIL fresh = Mail(1, 0, {500});
+        fresh.m_iNew = 1;
+        ZGS_MYMAIL taken = Mail(2, 1);
+        taken.m_iNew = 1;
+        csMaillistView* v = Open({{fresh, taken}});
+        const auto isNew = [](const csMailitem* row) { return row->m_objNewtag->activeSelf(); };
+        EXPECT_TRUE(isNew(v->Rows()[0]));
+        EXPECT_FALSE(isNew(v->Rows()[1]));
+        if (all) {
+            Script(P::ZGS_GET_MYMAIL_RECVALL, {Taken<P::ZGS_GET_MYMAIL_RECVALL_SUCC_U>({{500, 1}})});
+            ASSERT_TRUE(Press(v, "Recvall"));
+            ASSERT_TRUE(Settle(P::ZGS_GET_MYMAIL_RECVALL));
+        } else {
+            Script(P::ZGS_GET_MYMAIL_RECVITEM, {Taken<P::ZGS_GET_MYMAIL_RECVITEM_SUCC_U>({{500, 1}})});
+            ASSERT_TRUE(Press(v->Rows()[0], "Recv"));
+            ASSERT_TRUE(Settle(P::ZGS_GET_MYMAIL_RECVITEM));
+        }
+        for (const csMailitem* row : v->Rows()) EXPECT_FALSE(isNew(row));
+        ASSERT_TRUE(CloseItemrecv());
+        v->OnClickedExit();
+        stepper.Step(1);
+    }
+}
+
 TEST_F(csMaillistViewTest, DeletingOneOrAllReceived) {
     csMaillistView* v = Open({{Mail(1, 0), Mail(2, 1), Mail(3, 1)}});
     Script(P::ZGS_SET_MYMAIL_DEL,
@@ -293,6 +323,7 @@ TEST_F(csMailcontentViewTest, ButtonsFollowTheMailAndSwitchOnlyOnTheServersWord)
     csMailcontentView* panel = OpenMail(v, Mail(2, 1), {});
     EXPECT_FALSE(Shown(panel->m_btnRecv));
     EXPECT_TRUE(Shown(panel->m_btnDel));
+    EXPECT_EQ(csLookCaptions::Find(*panel->m_btnDel->gameObject()), "Delete this mail");
     panel = OpenMail(v, Mail(1, 0, {500}), {3});
     EXPECT_TRUE(Shown(panel->m_btnRecv));
     EXPECT_FALSE(Shown(panel->m_btnDel));

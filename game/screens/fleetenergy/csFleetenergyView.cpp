@@ -111,18 +111,57 @@ void csFleetenergyView::SetExpectSlider() {
     csFleetenergy::Paint(m_tfHeartparent.get(), csFleetenergy::Points(), csFleetenergy::MaxPoints());
 }
 
-void csFleetenergyView::OnClickedPlusitemchip(int32_t x) {
-    if (x < 0 || x > 1) return;
+bool csFleetenergyView::CanUseOne(int32_t x, bool say) const {
+    if (x < 0 || x > 1) return false;
     const auto i = static_cast<size_t>(x);
-    if (m_iSelectedcounts[i] >= m_arrOwneditems[i].m_iCount) return;
+    if (m_iSelectedcounts[i] >= m_arrOwneditems[i].m_iCount) {
+        if (say) {
+            const csJsondatas* db = csJsondatas::INSTANCE.get();
+            const std::string table =
+                db != nullptr ? db->m_Popupcodes.GetText("csFleetenergyView1-2") : std::string();
+            csMessagePopup::ShowPopup(
+                eng::Format(table.empty() ? std::string(kNoneHeldText) : table, ItemName(x)), false);
+        }
+        return false;
+    }
     int64_t add = Points(kFirstitem + x);
     for (int32_t k = 0; k < 2; ++k)
         add += static_cast<int64_t>(Points(kFirstitem + k)) * m_iSelectedcounts[static_cast<size_t>(k)];
     if (csFleetenergy::MaxPoints() < add + csFleetenergy::Points()) {
-        csMessagePopup::ShowPopup(kFullText, false);
-        return;
+        if (say) csMessagePopup::ShowPopup(kFullText, false);
+        return false;
     }
-    StartCoroutine(CoUseFleetenergyitem({{kFirstitem + x, 1}}, false), "CoUseFleetenergyitem");
+    return true;
+}
+
+std::string csFleetenergyView::ItemName(int32_t x) const {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    if (db != nullptr)
+        if (const auto it = db->m_hashIteminfo.find(kFirstitem + x);
+            it != db->m_hashIteminfo.end() && it->second && it->second->NAME && !it->second->NAME->empty())
+            return *it->second->NAME;
+    return "energy item";
+}
+
+std::string csFleetenergyView::UseOneQuestion(int32_t x) const {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const std::string name = ItemName(x);
+    const std::string& table =
+        db != nullptr ? db->m_Popupcodes.GetText("csFleetenergyView1-1") : std::string();
+    const int32_t held = x >= 0 && x <= 1 ? m_arrOwneditems[static_cast<size_t>(x)].m_iCount : 0;
+    return eng::Format(table.empty() ? std::string(kUseOneText) : table, name, Points(kFirstitem + x), held);
+}
+
+void csFleetenergyView::OnClickedPlusitemchip(int32_t x) {
+    if (!CanUseOne(x, true)) return;
+    // One unit goes at once: the player says yes to it first.
+    const eng::Ref<csFleetenergyView> self(this);
+    csMessagePopup::ShowQuestion(UseOneQuestion(x), [self, x] {
+        csFleetenergyView* view = self.get();
+        if (view == nullptr || !view->CanUseOne(x, true)) return;
+        view->StartCoroutine(view->CoUseFleetenergyitem({{kFirstitem + x, 1}}, false),
+                             "CoUseFleetenergyitem");
+    });
 }
 
 void csFleetenergyView::OnClickedMinusitemchip(int32_t x) {

@@ -31,6 +31,10 @@ public:
     static constexpr const char* kFullText = "더 이상 에너지를 채울 수 없습니다.";
     static constexpr const char* kNoneText = "사용할 아이템을 선택해주세요.";
     static constexpr const char* kGainSound = "Sound/VUZA_SE_00_GAIN_HP";
+    // A plus uses one unit at once: it asks first, saying so. {0} the item, {1} the points it
+    // gives, {2} the units held.
+    static constexpr const char* kUseOneText = "Use one {0} now for +{1} fleet energy? {2} held.";
+    static constexpr const char* kNoneHeldText = "No {0} held.";  // {0} the item
 
     eng::Ref<eng::GameObject> m_tfHeartparent;
     eng::Ref<eng::Text> m_strRemaintime;
@@ -50,7 +54,10 @@ public:
 
     void InitFleetenergyView();
     void SetExpectSlider();
+    // Asks (UseOneQuestion), then uses one unit of the item at once.
     void OnClickedPlusitemchip(int32_t index);
+    std::string UseOneQuestion(int32_t index) const;
+    std::string ItemName(int32_t index) const;
     void OnClickedMinusitemchip(int32_t index);
     void OnClickedExcute();
     void OnClickedAdver();
@@ -69,6 +76,8 @@ private:
     eng::Task CoRewardedAdver();
     eng::Task CoCloseWhenFull();
     void SetChipcount(int32_t index, int32_t count) const;
+    // The plus's checks: a unit held that the gauge has room for (false after saying it is full).
+    bool CanUseOne(int32_t index, bool say) const;
     static int32_t Points(int32_t item);
     eng::Ref<eng::GameObject> m_objOverlay;  // the advert's busy overlay
 };

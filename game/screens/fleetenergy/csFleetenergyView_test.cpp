@@ -46,6 +46,7 @@ protected:
             row->INDEX = index;
             row->DATA1 = points;
             row->ICON = "GameItem/energy";
+            row->NAME = index == 1200001 ? "Energy cell" : "Energy pack";
             Store().m_hashIteminfo[index] = row;
         }
         um->m_hashMyitems[1200001] = {1200001, 3};
@@ -106,16 +107,25 @@ TEST_F(csFleetenergyViewTest, TimerTextsDropTheHours) {
     EXPECT_EQ(view->m_strRemaintime->text(), "");
 }
 
-TEST_F(csFleetenergyViewTest, PlusUsesOneUnitUnlessItWouldPassTheMaximum) {
+// A plus uses one unit at once, so it says so and asks first: Cancel keeps the unit.
+TEST_F(csFleetenergyViewTest, PlusAsksThenUsesOneUnitUnlessItWouldPassTheMaximum) {
     csFleetenergyView* view = Open();
     EXPECT_EQ(Label(view->m_objUseitemchip[0].get(), "Count/Text"), "3");
     view->OnClickedPlusitemchip(1);  // 4 + 2 > 5
     EXPECT_EQ(Popups(), std::vector<std::string>{csFleetenergyView::kFullText});
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM).empty());
+    ClearPopups();
 
     const eng::Ref<eng::GameObject> obj = view->gameObject();
     Script(ZGSProtocol::ZGS_USE_FLEETENERGYITEM, {Succ(5)});
-    view->OnClickedPlusitemchip(0);
+    ASSERT_TRUE(Press(view->m_objUseitemchip[0].get(), "Plus"));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"Use one Energy cell now for +1 fleet energy? 3 held."});
+    ASSERT_TRUE(Answer(false));
+    stepper.Step(2);
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM).empty());
+    EXPECT_EQ(um->m_hashMyitems.at(1200001).m_iCount, 3);
+    ASSERT_TRUE(Press(view->m_objUseitemchip[0].get(), "Plus"));
+    ASSERT_TRUE(Answer(true));
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_FLEETENERGYITEM));
     const auto req = Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM);
     const auto asked = testkit::Asked<ZGS_USE_FLEETENERGYITEM>(req[0].m_arrPayload);
@@ -134,6 +144,17 @@ TEST_F(csFleetenergyViewTest, PlusUsesOneUnitUnlessItWouldPassTheMaximum) {
     EXPECT_FALSE(obj);
 }
 
+// A plus with none of its item held says so and sends nothing.
+TEST_F(csFleetenergyViewTest, PlusWithNoneHeldSaysSo) {
+    um->m_hashMyitems.erase(1200002);
+    um->m_iHeartcount = 1;
+    csFleetenergyView* view = Open();
+    ASSERT_TRUE(Press(view->m_objUseitemchip[1].get(), "Plus"));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"No Energy pack held."});
+    stepper.Step(2);
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_USE_FLEETENERGYITEM).empty());
+}
+
 TEST_F(csFleetenergyViewTest, UseWithNothingChosenAndFailuresSendOrChangeNothing) {
     csFleetenergyView* view = Open();
     view->OnClickedExcute();
@@ -142,6 +163,8 @@ TEST_F(csFleetenergyViewTest, UseWithNothingChosenAndFailuresSendOrChangeNothing
     Script(ZGSProtocol::ZGS_USE_FLEETENERGYITEM,
            {testkit::Reply(ZGSProtocol::ZGS_USE_FLEETENERGYITEM_FAIL_U, ZGS_USE_FLEETENERGYITEM_FAIL_U{4})});
     view->OnClickedPlusitemchip(0);
+    ASSERT_TRUE(Answer(true));
+    ClearPopups();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_USE_FLEETENERGYITEM));
     EXPECT_EQ(Popups(), std::vector<std::string>{csRequestTask::kFailText});
     EXPECT_EQ(um->m_iHeartcount, 4);

@@ -156,11 +156,27 @@ void csHeartstore::OnBuyHeartstoreitem(int32_t uniqindex) {
 void csHeartstore::OnClickedExit() { gameObject()->SetActive(false); }
 
 eng::Task csHeartstore::CoBuyHeartstoreitem(int32_t uniqindex) {
+    // A purchase whose answer was lost is learnt first: bought again blind it could be paid twice.
+    // One that went through shows in the hearts as the server holds them.
+    if (m_PurchaseDoubt.InDoubt()) {
+        eng::TaskOf<std::optional<bool>> learn = m_PurchaseDoubt.Learn();
+        const std::optional<bool> taken = co_await learn;
+        if (!taken) co_return;
+        if (*taken) {
+            InitHeartstore();
+            co_return;
+        }
+    }
+    const csPurse paid = csPurse::Now();
     eng::TaskOf<csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U>> call =
         csRequestTask::Call<ZGS_BUY_HEARTSTOREITEM_SUCC_U>(
             [uniqindex](csNetworkManager& n) { return n.SendBuyHeartstoreitem(uniqindex); },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U> outcome = co_await call;
+    if (outcome.lost()) {
+        m_PurchaseDoubt.Lost(paid);
+        if (!outcome.givenUp()) csMessagePopup::ShowPopup(kErrorText, false);
+    }
     ProcessBuyHeartstoreitem(outcome);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csOutcome.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -77,6 +78,7 @@ public:
     // A table text read as an integer; none for a malformed text.
     static std::optional<int32_t> ReadInt(const csTablerow& row, const std::string& column);
 
+    csPurchaseDoubt m_PurchaseDoubt;  // a purchase whose answer was lost
     eng::Task CoBuyHeartstoreitem(int32_t uniqindex);
 
 private:

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Text.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/screens/healing/HealingScreenTest.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
+#include "testkit/FakeServer.h"
+#include "testkit/ServerState.h"
 
 namespace {
 
@@ -143,6 +148,57 @@ TEST_F(csHeartstoreTest, PurchaseReplies) {
         EXPECT_EQ(static_cast<bool>(csItemrecvPopup::INSTANCE), c.bought);
         if (eng::GameObject* shown = csItemrecvPopup::INSTANCE.get()) eng::DestroyImmediate(shown);
         ClearPopups();
+        eng::DestroyImmediate(store->gameObject());
+    }
+}
+
+// A purchase whose answer is lost, in every way a reply is damaged on its way, is learnt before the
+// next one: the player's state is read again (a login). One the server took (the hearts fewer) is
+// not bought again, and the store shows the hearts the server holds; one it did not take is bought
+// once by the next press.
+TEST_F(csHeartstoreTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
+    if (!Store().m_hashIteminfo.count(12)) Store().m_hashIteminfo[12] = std::make_shared<jsIteminfo>();
+    const PacketEntry bought =
+        testkit::Reply(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM_SUCC_U,
+                       ZGS_BUY_HEARTSTOREITEM_SUCC_U{{ZGS_MYITEM{600001, 4}}, {ZGS_MYITEM{12, 500}}});
+    struct Case {
+        testkit::ReplyDamage how;
+        bool taken;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
+    cases.push_back({testkit::ReplyDamage::Drop, false});
+    size_t buys = 0, logins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+        um->m_hashMyitems = {{12, {12, 2000}}};
+        csHeartstore* store = Open();
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM),
+                           testkit::DamagedBatch({bought}, 0, c.how));
+        ASSERT_TRUE(Press(store->m_tfItemParent->GetChild(0), ""));
+        ASSERT_TRUE(Press(store->m_Questionpopup.get(), "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, ++buys));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(Popups().empty()) << "the failure is told";
+        ClearPopups();
+
+        ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
+        if (c.taken) held.m_arrItems = {{12, 500}, {600001, 4}};
+        held.m_iItemcount = static_cast<int32_t>(held.m_arrItems.size());
+        Script(ZGSProtocol::ZGS_LOGIN, {testkit::LoginReply(held)});
+        if (!c.taken) Script(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, {bought});
+        ASSERT_TRUE(Press(store->m_tfItemParent->GetChild(0), ""));
+        ASSERT_TRUE(Press(store->m_Questionpopup.get(), "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, ++buys));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM).size(), buys) << "bought again";
+        EXPECT_EQ(um->m_hashMyitems.at(12).m_iCount, 500);
+        EXPECT_EQ(store->m_strHeartcount->text(), "500");
+        EXPECT_TRUE(Popups().empty());
+        if (eng::GameObject* shown = csItemrecvPopup::INSTANCE.get()) eng::DestroyImmediate(shown);
         eng::DestroyImmediate(store->gameObject());
     }
 }

@@ -183,9 +183,13 @@ void csEssenceExchange::OnClickedExit() {
 }
 
 void csEssenceExchange::OnChangeChips(int32_t chip, int32_t count, const std::vector<ZGS_MYITEM>& uselist) {
-    // The request carries at most six materials; more would never be sent.
-    if (count < 0 || count > ZGS_CHANGE_ESSENCECHIP::kMaxChips ||
-        static_cast<size_t>(count) != uselist.size()) {
+    // The request carries at most six materials: more is not sent, and the player is told why.
+    if (count > ZGS_CHANGE_ESSENCECHIP::kMaxChips) {
+        const std::string text = homeworld::Popupcode("csEssenceExchange1-1");
+        csMessagePopup::ShowPopup(text.empty() ? std::string(kTooManyKinds) : text, false);
+        return;
+    }
+    if (count < 0 || static_cast<size_t>(count) != uselist.size()) {
         csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
         return;
     }

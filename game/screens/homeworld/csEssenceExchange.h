@@ -55,6 +55,9 @@ public:
     static constexpr int32_t kRows = 5;
     static constexpr int32_t kCellsPerRow = 6;
     static constexpr const char* kTooFew = "제작에 필요한 에센스칩이 부족합니다.";
+    // Shown when the pick spends more kinds of essence than one request carries.
+    static constexpr const char* kTooManyKinds =
+        "One exchange spends at most six kinds of essence: pick fewer kinds.";
 
     std::vector<eng::Ref<eng::Image>> m_imgCurEssencechip;
     eng::ObjectTemplate* m_pfEssenceitems = nullptr;

@@ -208,6 +208,32 @@ TEST_F(EssenceExchange, MakeListsTheSpendingSendsItAndAppliesTheReply) {
     EXPECT_TRUE(csItemrecvPopup::INSTANCE);
 }
 
+// A chip made of seven kinds of essence cannot go in one request: nothing is sent and the popup
+// says why, in the table's words when it has them.
+TEST_F(EssenceExchange, MoreKindsThanARequestCarriesAreToldNotSent) {
+    SetUnit(7);
+    for (int32_t op : {1, 2, 4, 5, 6, 7, 8}) um->m_hashMyitems[300000 + op] = {300000 + op, 1};
+    for (const char* table : {"", "Six kinds at most"}) {
+        SCOPED_TRACE(table);
+        Store().m_Popupcodes.m_dicTexts.erase("csEssenceExchange1-1");
+        if (*table != '\0') Store().m_Popupcodes.AddText("csEssenceExchange1-1", table);
+        ClearPopups();
+        csEssenceExchange* view = Open();
+        for (int32_t op : {1, 2, 4, 5, 6, 7, 8}) Tap(view, 300000 + op);
+        ASSERT_TRUE(Press(view, "Createchip"));
+        csEssenceChangepopup* popup = view->m_EssenceChangepopup.get();
+        ASSERT_EQ(popup->m_arrUselist.size(), 7u);
+        ASSERT_TRUE(Press(popup, "OK"));
+        stepper.Step(3);
+        EXPECT_TRUE(Sent(Op::ZGS_CHANGE_ESSENCECHIP).empty());
+        EXPECT_EQ(Popups(), std::vector<std::string>{csMessagePopup::GetEngmessage(
+                                *table != '\0' ? table : csEssenceExchange::kTooManyKinds)});
+        EXPECT_EQ(view->m_Picker.Sum(), 7);  // the pick stays for the player to mend
+        view->OnClickedExit();
+        stepper.Step();
+    }
+}
+
 TEST_F(EssenceExchange, FailedBrokenAndForeignRepliesChangeNothing) {
     struct Case {
         const char* what;

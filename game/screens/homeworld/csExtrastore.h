@@ -14,6 +14,7 @@
 #include "engine/core/Task.h"
 #include "game/protocol/zgsExtrastore.h"
 #include "game/state/csOutcome.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -111,6 +112,7 @@ private:
     void StartChangeExtrastoreitems(int32_t isadver);
     eng::Task CoGetExtrastoreitems();
     eng::Task CoChangeExtrastoreitems(int32_t isadver);
+    csPurchaseDoubt m_PurchaseDoubt;  // a purchase whose answer was lost
     eng::Task CoBuyExtrastoreitem(int32_t slotindex);
     void ShowBought(const ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U& rec);
     // The list's, a refresh's and a purchase's answers, once the reply table applied them.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -16,6 +18,8 @@
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/FakeServer.h"
+#include "testkit/ServerState.h"
 
 namespace {
 
@@ -220,6 +224,59 @@ TEST_F(Extrastore, GoldPackPaysDataTimesCountOnTopOfTheRepliedGold) {
     EXPECT_EQ(store->m_Traderdata.m_iLevel, 2);
     ASSERT_TRUE(csItemrecvPopup::INSTANCE);
     EXPECT_EQ(csItemrecvPopup::INSTANCE->GetComponent<csItemrecvPopup>()->m_strContent->text(), "Bought");
+}
+
+// A purchase whose answer is lost, in every way a reply is damaged on its way, is learnt before the
+// next one: the player's state is read again (a login). One the server took (the gold fewer) is not
+// bought again, and the store shows the gold and the slots the server holds; one it did not take is
+// bought once by the next press.
+TEST_F(Extrastore, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
+    struct Case {
+        testkit::ReplyDamage how;
+        bool taken;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
+    cases.push_back({testkit::ReplyDamage::Drop, false});
+    size_t buys = 0, logins = 0, lists = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+        um->m_lGold = 9000;
+        csExtrastore* store = Open();
+        ++lists;
+        server.ScriptBatch(proto::Op(Op::ZGS_BUY_MYEXTRASTORE_ITEM),
+                           testkit::DamagedBatch({Bought({30, 1}, {1, 0, 0}, 0, 8001)}, 0, c.how));
+        store->OnBuyExtrastoreitem({1, 1, 15}, 0);
+        ASSERT_TRUE(Settle(Op::ZGS_BUY_MYEXTRASTORE_ITEM, ++buys));
+        ASSERT_TRUE(Settle());
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
+        ClearPopups();
+
+        ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
+        if (c.taken) held.m_lGold = 8001;
+        Script(Op::ZGS_LOGIN, {testkit::LoginReply(held)});
+        Slots after = Offer();
+        after[0] = {1, 0, 0};
+        if (c.taken)
+            Script(Op::ZGS_GET_MYEXTRASTORE_ITEMS, {Load(after, 100)});
+        else
+            Script(Op::ZGS_BUY_MYEXTRASTORE_ITEM, {Bought({30, 1}, {1, 0, 0}, 0, 8001)});
+        store->OnBuyExtrastoreitem({1, 1, 15}, 0);
+        ASSERT_TRUE(Settle(Op::ZGS_LOGIN, ++logins));
+        if (c.taken)
+            ASSERT_TRUE(Settle(Op::ZGS_GET_MYEXTRASTORE_ITEMS, ++lists));
+        else
+            ASSERT_TRUE(Settle(Op::ZGS_BUY_MYEXTRASTORE_ITEM, ++buys));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(Op::ZGS_BUY_MYEXTRASTORE_ITEM).size(), buys) << "bought again";
+        EXPECT_EQ(um->m_lGold, 8001);
+        EXPECT_EQ(store->m_strGold->text(), "8,001");
+        EXPECT_TRUE(Card(store, 0)->m_objSoldout->activeSelf());
+        EXPECT_TRUE(Popups().empty());
+        eng::DestroyImmediate(store->gameObject());
+        if (eng::GameObject* recv = csItemrecvPopup::INSTANCE.get()) eng::DestroyImmediate(recv);
+    }
 }
 
 TEST_F(Extrastore, ABoughtItemStacksAndASlotPastTheCardsRedrawsNone) {

@@ -247,6 +247,8 @@ GameObject* BuildResearchpopup(GameObject* parent) {
     auto* popup = b.Target<csResearhpopup>();
     popup->m_strTitle = b.Label("Title");
     popup->m_strContent = b.Label("Content");
+    // It has no button: any touch closes it.
+    b.Label("Closehint")->SetText("Researched. Tap anywhere to go on.");
     return b;
 }
 

@@ -383,6 +383,70 @@ void csMosungview::FixedUpdate() {
     HandleTouches();
 }
 
+std::optional<csMosungview::MapTouch> csMosungview::TileUnder(const eng::Touch& touch) {
+    eng::GameObject* content = m_objContent.get();
+    // Over the map itself (this screen's own ground and its content) the touch is the map's; over
+    // anything else shown on the canvas (a button, a popup) it is not.
+    if (eng::GameObject* top = eng::EventSystem::RaycastAt(touch.position);
+        top != nullptr && top != gameObject() && !(content != nullptr && top->IsChildOf(content)))
+        return std::nullopt;
+    eng::EventSystem::RaycastAll(touch.position, m_Hits);
+    for (const eng::GameObject* hit : m_Hits)
+        if (hit != nullptr && hit->tag() == "BUTTON") return std::nullopt;
+    MapTouch on;
+    if (const eng::Camera* camera = eng::Camera::main()) {
+        const eng::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.f});
+        on.point = {world.x, world.y};
+        const eng::Collider2D* hit = eng::Physics2D::OverlapPoint(on.point);
+        on.tile = hit != nullptr && hit->gameObject()->name() == kTileName;
+    }
+    return on;
+}
+
+void csMosungview::WatchTapWhilePlaced(int count) {
+    // A decoy stands: a tap on the map chooses no area, and says why; a drag only moves the map.
+    if (count == 0) m_bLifted = false;
+    if (m_bTouchheld) {
+        const eng::Touch touch = eng::Input::GetTouch(0);
+        const bool lifted = count == 0 || (count == 1 && touch.phase == eng::TouchPhase::Ended);
+        if (count == 1) {
+            const float dx = touch.position.x - m_vecTapstart.x, dy = touch.position.y - m_vecTapstart.y;
+            if (dx * dx + dy * dy > kTapSlop * kTapSlop) m_bTapping = false;
+        } else if (count > 1) {
+            m_bTapping = false;
+        }
+        if (!lifted) return;
+        m_bTouchheld = false;
+        if (m_bTapping) csMessagePopup::ShowPopup(kDecoyStanding);
+        m_bTapping = false;
+        if (count == 1) Lifted(touch);
+        return;
+    }
+    if (count != 1) return;
+    const eng::Touch touch = eng::Input::GetTouch(0);
+    const std::optional<MapTouch> on = TileUnder(touch);
+    if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) {
+        // A finger lifted stays listed until its frame ends: the one just looked at is not new. One
+        // that came and went within a frame is a tap.
+        if (m_bLifted && touch.fingerId == m_iLiftedfinger && touch.position.x == m_vecLiftedat.x &&
+            touch.position.y == m_vecLiftedat.y)
+            return;
+        if (touch.phase == eng::TouchPhase::Ended && on && on->tile)
+            csMessagePopup::ShowPopup(kDecoyStanding);
+        Lifted(touch);
+        return;
+    }
+    m_bTouchheld = true;
+    m_bTapping = on && on->tile;
+    m_vecTapstart = touch.position;
+}
+
+void csMosungview::Lifted(const eng::Touch& touch) {
+    m_bLifted = true;
+    m_iLiftedfinger = touch.fingerId;
+    m_vecLiftedat = touch.position;
+}
+
 eng::Vector2 csMosungview::SinceLastStep(const eng::Touch& touch, int slot) const {
     if (slot < m_iSeen && m_Seen[static_cast<size_t>(slot)].finger == touch.fingerId) {
         const eng::Vector2 last = m_Seen[static_cast<size_t>(slot)].at;
@@ -404,40 +468,29 @@ void csMosungview::HandleTouches() {
     }
     m_iSeen = std::min(count, 2);
     if (m_Placeddecoy.m_iPlacementid < 1) {
+        m_bTapping = false;
         if (m_bTouchheld) {
             if (count == 0) m_bTouchheld = false;
         } else if (count == 1) {
-            const eng::Touch touch = eng::Input::GetTouch(0);
-            // Over the map itself (this screen's own ground and its content) the touch is the map's;
-            // over anything else shown on the canvas (a button, a popup) it is not.
-            if (eng::GameObject* top = eng::EventSystem::RaycastAt(touch.position);
-                top != nullptr && top != gameObject() && !(content != nullptr && top->IsChildOf(content)))
-                return;
-            eng::EventSystem::RaycastAll(touch.position, m_Hits);
-            for (const eng::GameObject* hit : m_Hits)
-                if (hit != nullptr && hit->tag() == "BUTTON") return;
-            const eng::Camera* camera = eng::Camera::main();
-            if (camera != nullptr) {
-                const eng::Vector3 world =
-                    camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.f});
-                const eng::Vector2 point{world.x, world.y};
-                const eng::Collider2D* hit = eng::Physics2D::OverlapPoint(point);
-                if (hit != nullptr && hit->gameObject()->name() == kTileName) {
-                    std::array<eng::Vector2, mosung::kAreas> centres;
-                    for (int32_t a = 0; a < mosung::kAreas; ++a) {
-                        eng::GameObject* panel = m_objAreas[static_cast<size_t>(a)].get();
-                        homeworld::SetChildActive(panel, "Selected", false);
-                        homeworld::SetChildActive(panel, "Nobatch", false);
-                        // A missing panel is never the nearest.
-                        const eng::Vector3 p =
-                            panel != nullptr ? panel->transform()->position() : eng::Vector3{1e9f, 1e9f, 0.f};
-                        centres[static_cast<size_t>(a)] = {p.x, p.y};
-                    }
-                    SelectArea(mosung::NearestArea(centres, point));
-                    m_bTouchheld = true;
+            const std::optional<MapTouch> on = TileUnder(eng::Input::GetTouch(0));
+            if (!on) return;
+            if (on->tile) {
+                std::array<eng::Vector2, mosung::kAreas> centres;
+                for (int32_t a = 0; a < mosung::kAreas; ++a) {
+                    eng::GameObject* panel = m_objAreas[static_cast<size_t>(a)].get();
+                    homeworld::SetChildActive(panel, "Selected", false);
+                    homeworld::SetChildActive(panel, "Nobatch", false);
+                    // A missing panel is never the nearest.
+                    const eng::Vector3 p =
+                        panel != nullptr ? panel->transform()->position() : eng::Vector3{1e9f, 1e9f, 0.f};
+                    centres[static_cast<size_t>(a)] = {p.x, p.y};
                 }
+                SelectArea(mosung::NearestArea(centres, on->point));
+                m_bTouchheld = true;
             }
         }
+    } else {
+        WatchTapWhilePlaced(count);
     }
     if (content == nullptr || count < 1) return;
     eng::Transform* t = content->transform();

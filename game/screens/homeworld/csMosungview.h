@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Messages.h"
@@ -145,6 +146,23 @@ private:
     void ShowPanel(const PlacedDecoyRecord& record);
     void ShowBatchcount();
     void HandleTouches();
+    // A single touch that is the map's (not over a button or a popup): where it is in the world and
+    // whether a tile lies there; none when it is not the map's.
+    struct MapTouch {
+        eng::Vector2 point{};
+        bool tile = false;
+    };
+    std::optional<MapTouch> TileUnder(const eng::Touch& touch);
+    // While a decoy stands: a tap on a tile (lifted where it began) says why it chooses nothing.
+    void WatchTapWhilePlaced(int count);
+    static constexpr float kTapSlop = 12.f;  // pixels a tap may move and stay a tap
+    bool m_bTapping = false;
+    eng::Vector2 m_vecTapstart{};
+    // The finger last lifted, while it is still listed: it begins nothing.
+    void Lifted(const eng::Touch& touch);
+    bool m_bLifted = false;
+    int m_iLiftedfinger = 0;
+    eng::Vector2 m_vecLiftedat{};
     void GotoMarketplanet();
     eng::Task CoCountdown();
     eng::Task CoGetMap();

@@ -22,6 +22,7 @@
 #include "game/screens/homeworld/csMosungtile.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -499,6 +500,47 @@ TEST_F(MosungTouch, TapChoosesTheNearestAreaOnce) {
     EXPECT_FALSE(Shown(Area(map, 0), "Selected"));
     eng::Input::ClearTouches();
     StepFixed();
+}
+
+// While a decoy stands no area can be chosen: a tap on the map says why, a drag only moves it.
+TEST_F(MosungTouch, ATapWhileADecoyStandsSaysWhyItChoosesNothing) {
+    csMosungview* map = Laid();
+    map->m_Placeddecoy.m_iPlacementid = 5;
+    map->m_iSelectedarea = 3;
+    eng::Input::BeginTouch(0, ScreenOf(0.9f, -0.4f));
+    StepFixed();
+    EXPECT_TRUE(Popups().empty()) << "nothing is said before the finger is lifted";
+    eng::Input::EndTouch(0);
+    StepFixed();
+    eng::Input::ClearTouches();
+    StepFixed();
+    EXPECT_EQ(map->m_iSelectedarea, 3);
+    EXPECT_EQ(Popups(),
+              std::vector<std::string>{csMessagePopup::GetEngmessage(csMosungview::kDecoyStanding)});
+    ClearPopups();
+
+    const eng::Vector3 before = map->m_objContent->transform()->localPosition();
+    eng::Input::BeginTouch(0, ScreenOf(0.9f, -0.4f));
+    StepFixed();
+    eng::Input::MoveTouch(0, ScreenOf(2.9f, -0.4f));
+    StepFixed();
+    eng::Input::EndTouch(0);
+    StepFixed();
+    eng::Input::ClearTouches();
+    StepFixed();
+    EXPECT_TRUE(Popups().empty()) << "a drag is no tap";
+    EXPECT_NE(map->m_objContent->transform()->localPosition().x, before.x) << "the drag moved the map";
+    EXPECT_EQ(map->m_iSelectedarea, 3);
+
+    // A click that comes and goes within one frame is a tap too, said once.
+    map->m_objContent->transform()->SetLocalPosition(before);
+    eng::Input::BeginTouch(0, ScreenOf(0.9f, -0.4f));
+    eng::Input::EndTouch(0);
+    StepFixed();
+    eng::Input::ClearTouches();
+    StepFixed();
+    EXPECT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(map->m_iSelectedarea, 3);
 }
 
 TEST_F(MosungTouch, TouchOnAButtonChoosesNothing) {

@@ -35,6 +35,22 @@ eng::Image* GaugeOf(eng::GameObject* icon) {
     return gauge != nullptr ? gauge->GetComponent<eng::Image>() : nullptr;
 }
 
+// What is drawn on `from` (texts, pictures, gauges, the children shown) onto `to`, a fresh copy of
+// the same template.
+void CopyDrawn(const eng::GameObject* from, eng::GameObject* to) {
+    if (const auto* t = from->GetComponent<eng::Text>())
+        if (auto* u = to->GetComponent<eng::Text>()) u->SetText(t->text());
+    if (const auto* i = from->GetComponent<eng::Image>())
+        if (auto* j = to->GetComponent<eng::Image>()) {
+            j->SetSprite(i->sprite());
+            j->SetFillAmount(i->fillAmount());
+        }
+    for (int k = 0; k < from->childCount() && k < to->childCount(); ++k) {
+        to->GetChild(k)->SetActive(from->GetChild(k)->activeSelf());
+        CopyDrawn(from->GetChild(k), to->GetChild(k));
+    }
+}
+
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -140,12 +156,12 @@ void csResearhpopup::InitResearchpopup(const jsAbilityinfo& row, eng::GameObject
         eng::Image* old = GaugeOf(icon);
         const float before = old != nullptr ? old->fillAmount() : 0.f;
         csResearchroom::DrawLevel(icon, level, before);
-        // The copy shows the new level over the old gauge, which then rises.
-        eng::GameObject* copy = eng::Instantiate(
-            eng::Resources::Load<eng::ObjectTemplate>(csResearchroom::kIconPath), gameObject());
-        if (copy != nullptr) {
+        // A copy of the room's icon, title and all, shows the new level over the old gauge, which
+        // then rises. The engine copies an object from its template, so what the room drew on it
+        // is copied over.
+        if (eng::GameObject* copy = eng::Instantiate(icon, gameObject())) {
             copy->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-            csResearchroom::DrawLevel(copy, level, before);
+            CopyDrawn(icon, copy);
             if (eng::Image* g = GaugeOf(copy)) StartCoroutine(CoFillGauge(g, target), "CoFillGauge");
         }
         if (old != nullptr) old->SetFillAmount(target);

@@ -118,7 +118,10 @@ TEST_F(Research, RoomShowsLevelsGaugesTitlesGlowAndPoints) {
 }
 
 TEST_F(Research, ResearchRaisesTheRepliedAbilityAndItsPopupGaugeRises) {
+    um->m_lGold = 1000;
+    um->m_hashMyitems[30] = {30, 2};  // ability 0's next level affordable: its icon glows
     csResearchroom* room = Open();
+    ASSERT_TRUE(Shown(Icon(room, 0), "glow"));
     Script(Op::ZGS_RESEARCH_LEVELUP, {Researched(0, u"4", 1)});
     ASSERT_TRUE(Press(room, "Researchstart"));
     ASSERT_TRUE(Settle(Op::ZGS_RESEARCH_LEVELUP));
@@ -131,9 +134,16 @@ TEST_F(Research, ResearchRaisesTheRepliedAbilityAndItsPopupGaugeRises) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->m_strTitle->text(), "Attack up");
     EXPECT_EQ(popup->m_strContent->text(), "Raises effect 4% ");
+    // It has no button: its words say a touch closes it.
+    EXPECT_NE(
+        popup->gameObject()->FindChild("Closehint")->GetComponent<eng::Text>()->text().find("Tap anywhere"),
+        std::string::npos);
     eng::GameObject* copy = popup->gameObject()->FindChild("Researchicon(Clone)");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Label(copy, "Leveltag/level"), "<size=25>Lv.</size>4");
+    // A copy of the room's icon: its title and its glow come along.
+    EXPECT_EQ(Label(copy, "Text (TMP)"), "<size=23>Attack\nup</size>");
+    EXPECT_TRUE(Shown(copy, "glow"));
     const float early = GaugeOf(copy);
     EXPECT_GT(early, 0.6f);
     EXPECT_LT(early, 0.8f);

@@ -168,6 +168,9 @@ GameObject* BuildItempopup(GameObject* parent) {
 GameObject* BuildEquipdropQuestion(GameObject* parent) {
     csTreeBuilder b = csTreeBuilder::Root(parent, "EquipdropQuestionpopup");
     auto* popup = b.Target<csEquipdropQuestionpopup>();
+    b.Label("Question")
+        ->SetText(
+            "Dismantle the pieces shown? They are gone for good; the gold and items they give come to you.");
     popup->m_tfItemlist = b.Node("Itemlist");
     b.Button("OK", &csEquipdropQuestionpopup::OnClickedOK);
     b.Button("Cancel", &csEquipdropQuestionpopup::OnClickedCancel);

@@ -265,6 +265,10 @@ TEST_F(csInventoryDrop, TheConfirmationShowsEveryPickedPiece) {
         for (int i = 0; i < canvas->childCount() && popup == nullptr; ++i)
             popup = canvas->GetChild(i)->GetComponent<csEquipdropQuestionpopup>();
         ASSERT_NE(popup, nullptr);
+        // The question says what OK does to the pieces it shows.
+        EXPECT_NE(
+            popup->gameObject()->FindChild("Question")->GetComponent<eng::Text>()->text().find("Dismantle"),
+            std::string::npos);
         eng::GameObject* pieces = popup->m_tfItemlist.get();
         ASSERT_EQ(static_cast<size_t>(pieces->childCount()), c.picked);
         for (int i = 0; i < pieces->childCount(); ++i) {

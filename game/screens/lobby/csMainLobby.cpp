@@ -57,6 +57,7 @@ void csMainLobby::OnDestroy() {
 }
 
 void csMainLobby::OnEnable() {
+    ApplyLobbyview();
     StartCoroutine(CoCheckAttendance(), "CoCheckAttendance");
     if (m_bShownOnce) return;
     m_bShownOnce = true;
@@ -104,6 +105,8 @@ void csMainLobby::RefreshMainlobby(int32_t /*mode*/) {
     RefreshGongjibadge();
     eng::Time::timeScale = 1.f;
     if (eng::GameObject* bar = m_objGamestart.get()) bar->SendMessage("RefreshBuff");
+    DrawLeadart();
+    ApplyLobbyview();
     csUserManager* user = csUserManager::INSTANCE.get();
     if (user == nullptr) return;
     if (eng::Text* name = m_strUsername.get()) name->SetText(user->m_strNickname);

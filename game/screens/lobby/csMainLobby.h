@@ -151,8 +151,25 @@ public:
     void RefreshMygold() override;
     // The inventory, when it shows, lists the items again; then the header.
     void RefreshItems() override;
-    void SetSenioroperator() override { ++m_iSenioroperatorRefreshes; }
+    // The lead's art drawn again from the user state's lead.
+    void SetSenioroperator() override;
     void RefreshMyoperatoricon() override { ++m_iSenioroperatorRefreshes; }
+
+    // ---- the lobby's view switches (csMainLobby_view.cpp) ----
+    // The lead operator's art: its first child the figure, none without a lead.
+    eng::Ref<eng::GameObject> m_objOperator;
+    // What hides while "ISVIEWUI" is off, leaving the art alone: the header, the two menus, the
+    // start bar and the bottom menu.
+    std::vector<eng::Ref<eng::GameObject>> m_objInterfaces;
+    // Shown while they are hidden: the way to show them again.
+    eng::Ref<eng::GameObject> m_btnViewUI;
+    static constexpr const char* kLeadart = "Spine/Char/Operator{0:D3}_N_SkeletonData";
+    // "ISVIEWUI" (the interface shown) and "ISVIEWOPERATOR" (the art in colour, else black),
+    // both on unless stored off.
+    void ApplyLobbyview();
+    // The interface comes back ("ISVIEWUI" stored on).
+    void OnClickedViewUI();
+    void DrawLeadart();
     // Only while the lobby content is shown.
     void CheckLevelupIcons() override;
     // An opener that holds the canvas is not hidden: it would hide the new screen with it.

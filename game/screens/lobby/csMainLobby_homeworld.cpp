@@ -28,6 +28,8 @@ void csMainLobby::ShowLobby() {
     if (!m_btnBottommenus.empty())
         if (eng::GameObject* tab = m_btnBottommenus.front().get())
             if (eng::GameObject* menu = tab->parent()) menu->SetActive(true);
+    // The bottom menu stays hidden while "ISVIEWUI" is off.
+    ApplyLobbyview();
 }
 
 void csMainLobby::SendToMothership(const char* operation) {

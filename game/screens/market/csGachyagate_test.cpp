@@ -15,6 +15,8 @@
 #include "game/ui/csIcon.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/FakeServer.h"
+#include "testkit/ServerState.h"
 
 namespace {
 
@@ -73,6 +75,50 @@ TEST_F(GachyaPull, RepliesAreAppliedAndTheResultShowsEveryPage) {
     ASSERT_TRUE(gate->m_Gachyaresult);
     EXPECT_EQ(gate->m_Gachyaresult->m_arrGachyadatas.size(), 4u);
     EXPECT_TRUE(gate->m_GachyaFx);
+}
+
+// A pull whose answer is lost, in every way a reply is damaged on its way, is learnt before the
+// next one: the player's state is read again (a login). One the server made (the crystal fewer) is
+// not made again, and the gate shows the balances the server holds; one it did not make is made
+// once by the next press.
+TEST_F(GachyaPull, ALostAnswerIsLearntBeforeThePullIsMadeAgain) {
+    struct Case {
+        testkit::ReplyDamage how;
+        bool taken;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
+    cases.push_back({testkit::ReplyDamage::Drop, false});
+    size_t pulls = 0, logins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+        um->m_iCrystal = 300;
+        const std::vector<PacketEntry> pulled = {PageEntry(Page({1, 0, 0})), EndEntry(200, um->m_lGold)};
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_GACHYA_NEW), testkit::DamagedBatch(pulled, 1, c.how));
+        gate->ExcuteGachya(1, false);
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GACHYA_NEW, ++pulls));
+        ASSERT_TRUE(StepUntil([&] { return !gate->m_bProcessing; }));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(Popups().empty()) << "the failure is told";
+        ClearPopups();
+
+        ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
+        held.m_iCrystal = c.taken ? 200 : 300;
+        Script(ZGSProtocol::ZGS_LOGIN, {testkit::LoginReply(held)});
+        if (!c.taken) Script(ZGSProtocol::ZGS_GACHYA_NEW, pulled);
+        gate->ExcuteGachya(1, false);
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_GACHYA_NEW, ++pulls));
+        }
+        ASSERT_TRUE(StepUntil([&] { return !gate->m_bProcessing; }));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_GACHYA_NEW).size(), pulls) << "pulled again";
+        EXPECT_EQ(um->m_iCrystal, 200);
+        EXPECT_EQ(Label(gate, "Crystal"), "200");
+        EXPECT_TRUE(Popups().empty());
+        if (csGachyaresult* result = gate->m_Gachyaresult.get()) result->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(GachyaPull, RefusalsShowTheirTextAndFreeTheGate) {

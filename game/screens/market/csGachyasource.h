@@ -11,6 +11,7 @@
 #include "game/data/jsGamesettings.h"
 #include "game/protocol/zgsGachya.h"
 #include "game/state/csOutcome.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -40,6 +41,8 @@ public:
     eng::Ref<eng::ObjectTemplate> m_pfobjGachyaFx;
     eng::Ref<csGachyaFX> m_GachyaFx;
     bool m_bProcessing = false;
+    // A pull whose answer was lost: learnt before the next pull, which could pay twice.
+    csPurchaseDoubt m_PurchaseDoubt;
 
     virtual void ExcuteGachya(int32_t /*gachyaindex*/, bool /*is10gachya*/) {}
     virtual void FinishFx() {}

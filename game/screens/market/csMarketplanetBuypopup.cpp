@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/Debug.h"
 #include "engine/device/Device.h"
 #include "engine/device/Purchases.h"
 #include "engine/render/AudioSource.h"
@@ -24,6 +25,7 @@
 #include "game/ui/csItem.h"
 #include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csResourcename.h"
 #include "game/ui/csSoundManager.h"
@@ -357,6 +359,15 @@ void csMarketplanetBuypopup::ProcessCheckMymarketplanetItem(
         return;
     }
     if (outcome.refused()) {
+        // Owned already after a purchase whose answer was lost: that purchase went through.
+        const auto doubt = m_mapIndoubt.find({m_iMarkettype, m_iUniqindex});
+        if (outcome.result() == 2 && doubt != m_mapIndoubt.end()) {
+            const csIndoubt was = doubt->second;
+            m_mapIndoubt.erase(doubt);
+            StartCoroutine(CoShowTaken(m_iUniqindex, m_iMarkettype, was.countbefore + 1, was.token),
+                           "CoShowTaken");
+            return;
+        }
         m_bPurchasing = false;
         csMessagePopup::ShowPopup(csBuypopupLink::RefusalText(outcome.result()), false);
         return;
@@ -365,7 +376,26 @@ void csMarketplanetBuypopup::ProcessCheckMymarketplanetItem(
         FailPurchase();  // no answer to go on with: OK works again
         return;
     }
-    GoOnChecked(outcome.value());
+    const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec = outcome.value();
+    m_iCheckedcount = rec.m_iBuycount;
+    const auto doubt = m_mapIndoubt.find({rec.m_iMarketplanettype, rec.m_iUniqindex});
+    if (doubt != m_mapIndoubt.end()) {
+        const csIndoubt was = doubt->second;
+        m_mapIndoubt.erase(doubt);
+        // The count grew since the purchase whose answer was lost: it went through, and is shown
+        // rather than bought again.
+        if (rec.m_iBuycount > was.countbefore) {
+            StartCoroutine(CoShowTaken(rec.m_iUniqindex, rec.m_iMarketplanettype, rec.m_iBuycount, was.token),
+                           "CoShowTaken");
+            return;
+        }
+        // It did not: the store's money, taken already, goes with its token again, not paid anew.
+        if (!was.token.empty()) {
+            StartBuy(rec.m_iUniqindex, rec.m_iMarketplanettype, was.token, m_iUserdata, "");
+            return;
+        }
+    }
+    GoOnChecked(rec);
 }
 
 void csMarketplanetBuypopup::GoOnChecked(const ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U& rec) {
@@ -455,11 +485,74 @@ eng::Task csMarketplanetBuypopup::CoBuyMymarketplanetItem(int32_t uniqindex, int
         }
     }
     m_bPurchasing = false;
-    if (outcome.givenUp()) co_return;
+    if (outcome.lost()) {
+        // It may have gone through: the next OK's check tells by its count, before anything is
+        // bought again. The opener has nothing to show.
+        m_mapIndoubt[{markettype, uniqindex}] = csIndoubt{m_iCheckedcount, token};
+        eng::Debug::LogWarning("market item {}/{}: the purchase's answer was lost; in doubt", markettype,
+                               uniqindex);
+        if (!outcome.givenUp())
+            csMessagePopup::ShowPopup(market::kFailText, false);  // a given-up one told itself
+        co_return;
+    }
     if (outcome.ok() && !token.empty())
         eng::Device::Purchases().Consume(kProductPrefix + std::to_string(uniqindex));
     if (eng::GameObject* opener = m_objOpener.get()) {
         csPacketArg arg(FirstReply(outcome.answer()), &outcome.answer());
+        opener->SendMessage("ProcessBuyMymarketplanetItem", eng::MessageArg(static_cast<eng::Object*>(&arg)));
+    }
+}
+
+eng::Task csMarketplanetBuypopup::CoShowTaken(int32_t uniqindex, int32_t markettype, int32_t count,
+                                              std::string token) {
+    m_bPurchasing = true;
+    eng::Debug::Log("market item {}/{}: the purchase whose answer was lost went through (count {})",
+                    markettype, uniqindex, count);
+    eng::TaskOf<bool> read = csPurchaseDoubt::ReadServerState();
+    if (!co_await read) {
+        // Not shown yet: the next OK's check finds it made again.
+        m_mapIndoubt[{markettype, uniqindex}] = csIndoubt{count - 1, token};
+        FailPurchase();
+        co_return;
+    }
+    if (!token.empty()) eng::Device::Purchases().Consume(kProductPrefix + std::to_string(uniqindex));
+    ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U rec;
+    rec.m_iMarketplanettype = markettype;
+    rec.m_iUniqindex = uniqindex;
+    rec.m_arrBoughtitem = ZGS_MYMARKETPLANETITEM{uniqindex, count, 0, 0};
+    if (markettype >= kMarketPackage && markettype <= kMarketSkin) {
+        // The item's state as the market lists it (its times among it).
+        eng::TaskOf<csOutcome<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U>> call =
+            csRequestTask::Call<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U>(
+                [](csNetworkManager& n) { return n.SendGetMymarketplanetItems(); },
+                {.showRefusal = false, .showUnreadable = false, .showGivenUp = false});
+        const csOutcome<ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U> listed = co_await call;
+        if (listed.ok()) {
+            const ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U& lists = listed.value();
+            const std::vector<ZGS_MYMARKETPLANETITEM>* byType[] = {&lists.m_arrPackage, &lists.m_arrMonthly,
+                                                                   &lists.m_arrMoney, &lists.m_arrSkin};
+            for (const ZGS_MYMARKETPLANETITEM& state : *byType[markettype])
+                if (state.m_iUniqindex == uniqindex) rec.m_arrBoughtitem = state;
+        }
+    }
+    // What the purchase changed is in the player's state already (read with the login).
+    if (const csUserManager* um = csUserManager::INSTANCE.get()) {
+        rec.m_iCrystal = um->m_iCrystal;
+        rec.m_lGold = um->m_lGold;
+        rec.m_arrNewquestcount = um->m_iNewquestcount;
+        if (markettype == kMarketOperator)
+            if (auto it = um->m_hashMyoperators.find(m_iUserdata); it != um->m_hashMyoperators.end())
+                rec.m_arrOperators.push_back(it->second);
+        if (markettype == kMarketSpaceship)
+            if (auto it = um->m_hashMyspaceships.find(m_iUserdata); it != um->m_hashMyspaceships.end())
+                rec.m_arrSpaceships.push_back(it->second);
+        rec.m_iOperatorcount = static_cast<int32_t>(rec.m_arrOperators.size());
+        rec.m_iSpaceshipcount = static_cast<int32_t>(rec.m_arrSpaceships.size());
+    }
+    m_bPurchasing = false;
+    const csReplyAnswer answer = csReplyAnswer::Of(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, rec);
+    if (eng::GameObject* opener = m_objOpener.get()) {
+        csPacketArg arg(FirstReply(answer), &answer);
         opener->SendMessage("ProcessBuyMymarketplanetItem", eng::MessageArg(static_cast<eng::Object*>(&arg)));
     }
 }

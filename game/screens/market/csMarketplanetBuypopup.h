@@ -5,8 +5,10 @@
 // Afterwards the same popup serves as the notice.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -49,6 +51,16 @@ public:
     bool m_bQuestion = true;
     bool m_bPurchasing = false;
     Myskinsaleitem m_Myskinsaleitem;
+    // Purchases whose answer was lost, by market type and item index: the count the check gave
+    // before the purchase, and the store's token when the store took the money. The next check of
+    // the item tells by its count whether the purchase went through, before anything is bought
+    // again.
+    struct csIndoubt {
+        int32_t countbefore = 0;
+        std::string token;
+    };
+    std::map<std::pair<int32_t, int32_t>, csIndoubt> m_mapIndoubt;
+    int32_t m_iCheckedcount = 0;  // the check's count of the purchase under way
 
     void Awake() override;
     void OnDestroy() override;
@@ -94,4 +106,7 @@ private:
     void ProcessCheckMymarketplanetItem(const csOutcome<ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U>& outcome);
     eng::Task CoBuyMymarketplanetItem(int32_t uniqindex, int32_t markettype, std::string token,
                                       int32_t userdata, std::string receipt);
+    // A purchase in doubt that the check found made (its count grew): the player's state is read
+    // again and the opener shows the purchase as the server holds it.
+    eng::Task CoShowTaken(int32_t uniqindex, int32_t markettype, int32_t count, std::string token);
 };

@@ -11,12 +11,14 @@
 #include "engine/device/Purchases.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Toggle.h"
+#include "game/protocol/zgsLoginreply.h"
 #include "game/screens/market/MarketTest.h"
 #include "game/screens/market/csMarketRows.h"
 #include "game/ui/csIcon.h"
 #include "game/ui/csItem.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/FakeServer.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ PacketEntry BuyOk(int32_t type, int32_t index) {
     rec.m_iUniqindex = index;
     rec.m_arrBoughtitem = State(index, 1);
     return testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, rec);
+}
+
+PacketEntry CheckCount(int32_t type, int32_t index, int32_t count) {
+    ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U ok;
+    ok.m_iMarketplanettype = type;
+    ok.m_iUniqindex = index;
+    ok.m_iBuycount = count;
+    return testkit::Reply(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM_SUCC_U, ok);
+}
+
+// The first reply of a login: the player as the server holds it.
+PacketEntry LoginHolding(int32_t userindex, int32_t crystal, int32_t newmails) {
+    ZGS_LOGIN_SUCC_U rec;
+    rec.m_iUserindex = userindex;
+    rec.m_strNickname = u"pilot";
+    rec.m_iCrystal = crystal;
+    rec.m_iNewmailcount = newmails;
+    return testkit::Frame(ZGSProtocol::ZGS_LOGIN_SUCC_U, [&](proto::Writer& w) {
+        return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, rec);
+    });
+}
+
+PacketEntry Listing(int32_t package, int32_t count) {
+    ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U list;
+    list.m_arrPackage = {State(package, count, 20260310120000)};
+    return testkit::Reply(ZGSProtocol::ZGS_GET_MYMARKETPLANET_ITEMS_SUCC_U, list);
 }
 
 class MarketplanetBuypopup : public markettest::MarketTest {
@@ -327,6 +355,117 @@ TEST_F(MarketplanetBuypopup, AnotherScreenSellsThroughThePopup) {
     csBuypopupLink::CURRENT->OpenAlim("THANKS");
     EXPECT_EQ(Label(popup, "Content"), "THANKS");
     EXPECT_FALSE(popup->m_bQuestion);
+}
+
+// A purchase whose answer is lost, in every way a reply is damaged on its way, is in doubt: the
+// question stays with the generic text and the next OK's check tells by its count whether it went
+// through. It did: nothing is bought again; the player's state is read again (a login) and the
+// purchase is shown as the server holds it, the price paid once.
+TEST_F(MarketplanetBuypopup, ALostAnswerIsLearntByTheNextCheckAndNotBoughtAgain) {
+    size_t buys = 0, checks = 0, logins = 0, lists = 0;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) {
+        SCOPED_TRACE(testkit::DamageName(how));
+        um->m_iCrystal = 100;
+        ClearPopups();
+        Ask(kMarketPackage, 7);
+        ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U paid;
+        paid.m_iMarketplanettype = kMarketPackage;
+        paid.m_iUniqindex = 7;
+        paid.m_arrBoughtitem = State(7, 1);
+        paid.m_iCrystal = 60;
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckCount(kMarketPackage, 7, 0)});
+        server.ScriptBatch(
+            proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM),
+            testkit::DamagedBatch({testkit::Reply(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM_SUCC_U, paid)}, 0,
+                                  how));
+        ASSERT_TRUE(Press(popup, "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, ++buys));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(popup->m_bQuestion);
+        EXPECT_FALSE(popup->m_bPurchasing);
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), csMessagePopup::GetEngmessage(csRequestTask::kFailText));
+
+        ClearPopups();
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckCount(kMarketPackage, 7, 1)});
+        Script(ZGSProtocol::ZGS_LOGIN, {LoginHolding(um->m_iUserindex, 60, 1)});
+        Script(ZGSProtocol::ZGS_GET_MYMARKETPLANET_ITEMS, {Listing(7, 1)});
+        ASSERT_TRUE(Press(popup, "OK"));
+        ASSERT_TRUE(StepUntil([&] {
+            return !popup->m_bQuestion || Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM).size() > buys;
+        }));
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM).size(), buys) << "bought again";
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size(), checks += 2);
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_LOGIN).size(), ++logins);
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_GET_MYMARKETPLANET_ITEMS).size(), ++lists);
+        EXPECT_FALSE(popup->m_bQuestion);
+        EXPECT_EQ(Label(popup, "Content"), "BOUGHT");
+        EXPECT_EQ(um->m_iCrystal, 60);
+        EXPECT_EQ(um->m_iNewmailcount, 1);
+        EXPECT_EQ(Label(market, "Crystal"), "60");
+        EXPECT_TRUE(Popups().empty());
+        ASSERT_TRUE(Press(popup, "OK"));  // the notice closes
+    }
+}
+
+// The check finds the purchase in doubt not made: it is bought once. One paid at the store goes
+// again with the store's token, the store not paid anew; one the check finds made is not sent
+// again, and the store's purchase is consumed.
+TEST_F(MarketplanetBuypopup, APurchaseInDoubtThatDidNotGoThroughIsBoughtOnceAndTheStoreNotPaidAgain) {
+    Ask(kMarketPackage, 7);
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckCount(kMarketPackage, 7, 2)});
+    server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM),
+                       testkit::DamagedBatch({BuyOk(kMarketPackage, 7)}, 0, testkit::ReplyDamage::Drop));
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM));
+    ASSERT_TRUE(Settle());
+    ClearPopups();
+    Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckCount(kMarketPackage, 7, 2)});
+    Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 7)});
+    ASSERT_TRUE(Press(popup, "OK"));
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, 2));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_LOGIN).empty());
+    EXPECT_EQ(Label(popup, "Content"), "BOUGHT");
+
+    StoreReady({"marketplanet_8"});
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "the store's purchase went through" : "it did not");
+        const size_t before = Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM).size();
+        popup->gameObject()->SetActive(false);
+        Ask(kMarketPackage, 8);
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckCount(kMarketPackage, 8, 0)});
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM),
+                           testkit::DamagedBatch({BuyOk(kMarketPackage, 8)}, 0, testkit::ReplyDamage::Cut));
+        ASSERT_TRUE(Press(popup, "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, before + 1));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(devices.Purchases().Owned("marketplanet_8")) << "paid at the store, not delivered";
+        ClearPopups();
+
+        Script(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, {CheckCount(kMarketPackage, 8, made ? 1 : 0)});
+        if (made) {
+            Script(ZGSProtocol::ZGS_LOGIN, {LoginHolding(um->m_iUserindex, um->m_iCrystal, 1)});
+            Script(ZGSProtocol::ZGS_GET_MYMARKETPLANET_ITEMS, {Listing(8, 1)});
+        } else {
+            Script(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM, {BuyOk(kMarketPackage, 8)});
+        }
+        const size_t checks = Sent(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM).size();
+        ASSERT_TRUE(Press(popup, "OK"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHECK_MYMARKETPLANET_ITEM, checks + 1));
+        ASSERT_TRUE(StepUntil([&] { return !popup->m_bQuestion; }));
+        ASSERT_TRUE(Settle());
+        const auto buys = Sent(ZGSProtocol::ZGS_BUY_MYMARKETPLANET_ITEM);
+        ASSERT_EQ(buys.size(), before + (made ? 1 : 2));
+        const auto first = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM>(buys[before].m_arrPayload);
+        const auto last = testkit::Asked<ZGS_BUY_MYMARKETPLANET_ITEM>(buys.back().m_arrPayload);
+        ASSERT_TRUE(first && last);
+        EXPECT_EQ(last->m_strToken, first->m_strToken) << "the store's token again";
+        EXPECT_EQ(devices.Purchases().Bought().size(), made ? 2u : 1u) << "the store paid once a purchase";
+        EXPECT_FALSE(devices.Purchases().Owned("marketplanet_8")) << "consumed";
+        EXPECT_EQ(Label(popup, "Content"), "BOUGHT");
+    }
 }
 
 }  // namespace

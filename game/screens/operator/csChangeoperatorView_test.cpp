@@ -92,6 +92,7 @@ TEST_F(csChangeoperatorViewTest, EveryAnswerClosesThePicker) {
         ClearPopups();
         hub->calls.clear();
         um->m_iSenioroperatorindex = 502;
+        um->m_hashMyoperators.at(kOwned).m_iSkin = 7;
         csChangeoperatorView* view = Open(4);
         Script(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR, c.replies);
         const size_t before = Requests();
@@ -101,6 +102,7 @@ TEST_F(csChangeoperatorViewTest, EveryAnswerClosesThePicker) {
         stepper.Step();
         EXPECT_FALSE(obj);
         EXPECT_EQ(um->m_iSenioroperatorindex, c.lead);
+        EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iSkin, 7);  // the reply's skin is not the picker's
         EXPECT_EQ(hub->Count("RefreshMyoperatoricon"), c.lead == kOwned ? 1 : 0);
         EXPECT_EQ(Popups(), c.popups);
         ZGS_SET_SENIOR_OPERATOR sent;
@@ -123,17 +125,19 @@ TEST_F(csChangeoperatorViewTest, EveryAnswerClosesThePicker) {
 
 TEST_F(csChangeoperatorViewTest, DuringAnInvasionTheInvasionScreenDeliversTheReply) {
     hub->invasion = true;
+    um->m_hashMyoperators.at(kOwned).m_iSkin = 7;
     csChangeoperatorView* view = Open(4);
     ASSERT_TRUE(Press(Icon(view, kOwned), ""));
     // No batch is received: wait for the server to read the request itself.
     ASSERT_TRUE(stepper.RunUntilReal([&] { return Requests() == 1 && Busy() == 0; }));
     EXPECT_TRUE(obj);  // waits for the invasion screen
     std::vector<PacketEntry> reply{testkit::Reply(ZGSProtocol::ZGS_SET_SENIOR_OPERATOR_SUCC_U,
-                                                  ZGS_SET_SENIOR_OPERATOR_SUCC_U{kOwned, 0})};
+                                                  ZGS_SET_SENIOR_OPERATOR_SUCC_U{kOwned, 3})};
     view->ProcessSetsenior(reply);
     stepper.Step();
     EXPECT_FALSE(obj);
     EXPECT_EQ(um->m_iSenioroperatorindex, kOwned);
+    EXPECT_EQ(um->m_hashMyoperators.at(kOwned).m_iSkin, 7);
 }
 
 }  // namespace

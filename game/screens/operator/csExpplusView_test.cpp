@@ -13,6 +13,7 @@
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/screens/operator/csOperatorLeveluppopup.h"
 #include "game/ui/csInventoryitems.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csRequestTask.h"
 #include "testkit/Frames.h"
 
@@ -103,6 +104,8 @@ TEST_F(csExpplusViewTest, AutoSelectTakesTheSmallestItemsUpToTheNextLevel) {
     EXPECT_EQ(view->m_hashSelecteditems.at(400001), 4);
     EXPECT_EQ(view->RefreshNextexp(), 7);
     EXPECT_EQ(view->m_Operatorinfo->m_strExp->text(), "30 / 100");
+    // Here the panel's figure is the experience, and says so.
+    EXPECT_EQ(csLookCaptions::Find(*view->m_Operatorinfo->m_strExp->gameObject()), "Experience");
 }
 
 TEST_F(csExpplusViewTest, TheLastLevelOfTheTableShowsMaxAndAutoSelectAddsNothing) {

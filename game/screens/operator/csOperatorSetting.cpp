@@ -222,6 +222,8 @@ void csOperatorSetting::ShowInfowindow() {
     const bool view = eng::PlayerPrefs::GetBool("ISVIEWUI", true);
     if (eng::GameObject* window = m_objInfowindow.get()) window->SetActive(view);
     SetFirstChildActive(m_btnViewUI, !view);
+    // The art switch's off mark follows the stored setting too, so that a press flips what is stored.
+    SetFirstChildActive(m_btnViewOperator, !eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true));
 }
 
 void csOperatorSetting::SetLeadToggle(bool lead) {
@@ -842,12 +844,12 @@ void csOperatorSetting::RevertLeadToggle() {
 }
 
 void csOperatorSetting::ShowSenioroperator(const ZGS_SET_SENIOR_OPERATOR_SUCC_U& rec) {
-    const csUserManager* user = csUserManager::INSTANCE.get();
-    // Another operator's record must not replace the one shown.
-    if (user != nullptr && rec.m_iSenioroperatorindex == m_lpOperator.m_iUniqindex)
-        if (const auto it = user->m_hashMyoperators.find(rec.m_iSenioroperatorindex);
-            it != user->m_hashMyoperators.end())
-            m_lpOperator = it->second;
+    csUserManager* user = csUserManager::INSTANCE.get();
+    // The lead keeps the skin this screen chose; another operator's record must not replace the
+    // one shown.
+    if (const ZGS_MYOPERATOR* lead = user != nullptr ? user->ApplySeniorSkin(rec) : nullptr;
+        lead != nullptr && lead->m_iUniqindex == m_lpOperator.m_iUniqindex)
+        m_lpOperator = *lead;
     if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetSenioroperator();
 }
 

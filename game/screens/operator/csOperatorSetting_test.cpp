@@ -16,6 +16,7 @@
 #include "game/screens/operator/OperatorScreenTest.h"
 #include "game/screens/operator/csOperatorInfo.h"
 #include "game/ui/csBattleshipsetting.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -605,6 +606,9 @@ TEST_F(OperatorSetting, ANotOwnedKindOffersRecruitment) {
         view->InitOperatorSetting(4, false, nullptr);
         EXPECT_EQ(view->m_lpOperator.m_iUniqindex, 0);
         EXPECT_EQ(view->m_Operatorinfo->m_strExp->text(), c.text);
+        // The figure is the essence toward the awakening (or the recruitment), and says so.
+        EXPECT_EQ(csLookCaptions::Find(*view->m_Operatorinfo->m_strExp->gameObject()),
+                  "Essence for the next awakening");
         EXPECT_EQ(view->m_btnAwaken->FindChild("enable")->activeSelf(), c.enabled);
         EXPECT_EQ(Label(view->m_btnAwaken.get(), "text"), "Recruit");
         EXPECT_TRUE(view->m_objLock->activeSelf());
@@ -651,14 +655,19 @@ TEST_F(OperatorSetting, ViewTogglesStoreTheirStateAndShowTheInfoWindow) {
     EXPECT_TRUE(view->m_objInfowindow->activeSelf());
     EXPECT_FALSE(uistate->activeSelf());
 
+    // the art is shown (the key's default): its off mark is not, and a press turns it off
     eng::GameObject* opstate = view->m_btnViewOperator->GetChild(0);
-    ASSERT_TRUE(opstate->activeSelf());
-    ASSERT_TRUE(Press(view, "Content/ViewOperator"));
-    EXPECT_TRUE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", false));
-    EXPECT_FALSE(opstate->activeSelf());
+    ASSERT_FALSE(opstate->activeSelf());
     ASSERT_TRUE(Press(view, "Content/ViewOperator"));
     EXPECT_FALSE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true));
     EXPECT_TRUE(opstate->activeSelf());
+    ASSERT_TRUE(Press(view, "Content/ViewOperator"));
+    EXPECT_TRUE(eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", false));
+    EXPECT_FALSE(opstate->activeSelf());
+    // stored off elsewhere (the settings): the next opening shows the mark
+    eng::PlayerPrefs::SetBool("ISVIEWOPERATOR", false);
+    eng::DestroyImmediate(view->gameObject());
+    EXPECT_TRUE(Open()->m_btnViewOperator->GetChild(0)->activeSelf());
 }
 
 TEST_F(OperatorSetting, AwakeningAlertShowsWhenTheEssenceCoversTheNextStep) {

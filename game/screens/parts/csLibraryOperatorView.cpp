@@ -240,13 +240,12 @@ eng::Task csLibraryOperatorView::SetSeniorRoutine(bool ischeck, int32_t myoperat
             },
             {.overlayFrame = true, .showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_SET_SENIOR_OPERATOR_SUCC_U> outcome = co_await call;
-    const csUserManager* user = csUserManager::INSTANCE.get();
+    csUserManager* user = csUserManager::INSTANCE.get();
     if (outcome.ok() && user != nullptr) {
-        // A lead that is not owned only sets the lead number.
-        const auto lead = user->m_hashMyoperators.find(user->m_iSenioroperatorindex);
-        if (user->m_iSenioroperatorindex >= 1 && lead != user->m_hashMyoperators.end() &&
-            lead->second.m_iUniqindex == m_Myoperator.m_iUniqindex)
-            m_Myoperator = lead->second;
+        // The lead keeps the skin chosen here; a lead that is not owned only sets the lead number.
+        if (const ZGS_MYOPERATOR* lead = user->ApplySeniorSkin(outcome.value());
+            lead != nullptr && lead->m_iUniqindex == m_Myoperator.m_iUniqindex)
+            m_Myoperator = *lead;
         SetLeadToggle(user->m_iSenioroperatorindex == m_Myoperator.m_iUniqindex);
         if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->SetSenioroperator();
         co_return;

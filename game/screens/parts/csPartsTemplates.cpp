@@ -169,13 +169,18 @@ GameObject* BuildPartsView(GameObject* parent) {
     view->m_tfPartsparent = panel.Node("Materials").Node("Viewport").Node("Content")->transform();
     for (int k = 0; k < 5; ++k) {
         csTreeBuilder slot = panel.Node("Use" + std::to_string(k));
-        slot.Image("Back");
+        // An empty slot says what it waits for.
+        panel.At(slot.Image("Back")->gameObject())
+            .Label("Text")
+            ->SetText("Material " + std::to_string(k + 1));
+        eng::Look::Reserve(*slot.obj(), csPartsView::kMaterialslotWidth, csPartsView::kMaterialslotHeight);
         slot->SetActive(false);
         view->m_objUsepartsicons.emplace_back(slot.obj());
     }
     eng::Button* tierup = panel.Button("Tierup", &csPartsView::OnClickedTierupStart);
     view->m_btnTierupbutton = tierup->gameObject();
     panel.At(tierup->gameObject()).Node("enable")->SetActive(false);
+    view->m_strTierupwords = panel.At(tierup->gameObject()).Label("Text");
     panel.Button("Autoselect", &csPartsView::OnClickedAutoselect);
     const char* names[] = {"Sortnumber", "Sortlevel"};
     void (csPartsView::*handlers[])() = {&csPartsView::OnClickedSortnumnber,

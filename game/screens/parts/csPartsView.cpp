@@ -112,6 +112,7 @@ void csPartsView::InitPartsview(const ZGS_MYPART& record, int32_t tierup, bool f
     eng::GameObject* ready = m_btnTierupbutton ? m_btnTierupbutton->FindChild("enable") : nullptr;
     if (ready) ready->SetActive(false);
     ClearMaterialcopies();
+    ShowTierupwords();
 }
 
 void csPartsView::DrawEquipButton() {

@@ -43,6 +43,14 @@ public:
     static constexpr int kMaterialPerRow = 12;
     static constexpr float kMaterialRowScale = 1.95f;
     static constexpr int kMaterialStartRows = 8;
+    // A material slot keeps this box with a copy in it or not: choosing moves nothing beside it.
+    static constexpr float kMaterialslotWidth = 130.f, kMaterialslotHeight = 52.f;
+    // What the tier-up says it cannot do, or did: {0} the materials needed, {1} those chosen;
+    // {0} the part's name, {1} its new tier.
+    static constexpr const char* kNeedMaterialsText =
+        "Choose {0} materials of the same tier first: {1} chosen.";
+    static constexpr const char* kTieredupText = "Tier up done: {0} is now tier {1}.";
+    static constexpr const char* kTopTierText = "This part is at its highest tier: it cannot tier up.";
 
     // The object of the detail screen that started last; none once it is gone.
     inline static eng::Ref<eng::GameObject> INSTANCE;
@@ -70,6 +78,7 @@ public:
 
     // ---- the tier-up panel ----
     eng::Ref<eng::GameObject> m_btnTierupbutton;  // child "enable": the ready look
+    eng::Ref<eng::Text> m_strTierupwords;         // the start button's words: the materials chosen
     eng::Ref<eng::GameObject> m_objStatuspan;
     eng::Ref<eng::GameObject> m_objPartslistpan;
     std::vector<eng::Ref<eng::GameObject>> m_objUsepartsicons;  // child 0 background, child 1 a copy
@@ -128,6 +137,10 @@ private:
     // The tier row that the part's tier-up reaches, or none (tier 9, a tier outside 1..9).
     std::shared_ptr<const jsPartsTierinfo> NextTierRow() const;
     int32_t ChosenCount() const;
+    // The start button's count of materials chosen and the empty slots' words.
+    void ShowTierupwords();
+    // A popup text of this screen: the table's, else the default.
+    static std::string PopupText(const char* key, const char* fallback);
     // Puts a copy of the icon into the first material slot holding only its background.
     void AddMaterialcopy(const csPartsicon& icon, int32_t slot = -1);
     eng::Task CoArrangeMaterials();

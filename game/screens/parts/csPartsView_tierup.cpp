@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animation.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -152,16 +153,39 @@ void csPartsView::OnClickedMaterialsort(int32_t mode) {
     StartCoroutine(CoArrangeMaterials(), "CoArrangeMaterials");
 }
 
+std::string csPartsView::PopupText(const char* key, const char* fallback) {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const std::string text = db != nullptr ? db->m_Popupcodes.GetText(key) : std::string();
+    return text.empty() ? std::string(fallback) : text;
+}
+
+void csPartsView::ShowTierupwords() {
+    const auto next = NextTierRow();
+    if (eng::Text* words = m_strTierupwords.get())
+        words->SetText(next ? eng::Format("Tier up ({0} of {1} chosen)", ChosenCount(), next->NEEDTIERUPCOUNT)
+                            : std::string("Tier up"));
+    for (const auto& ref : m_objUsepartsicons) {
+        eng::GameObject* slot = ref.get();
+        eng::GameObject* back = slot != nullptr ? slot->GetChild(0) : nullptr;
+        if (eng::GameObject* empty = back != nullptr ? back->FindChild("Text") : nullptr)
+            empty->SetActive(slot->childCount() <= 1);
+    }
+}
+
 void csPartsView::OnClickLevelupparts(int32_t /*unused*/) {
     if (m_bRequesting) return;
     const auto next = NextTierRow();
-    if (!next) return;
+    if (!next) {
+        csMessagePopup::ShowPopup(PopupText("csPartsView1-3", kTopTierText), false);
+        return;
+    }
     if (eng::Button* status = m_btnStatus.get()) status->gameObject()->SetActive(true);
     if (eng::Button* up = m_btnLevelsup.get()) up->gameObject()->SetActive(false);
     csIcon::SetActive(m_objPartslistpan, true);
     csIcon::SetActive(m_objStatuspan, false);
     for (size_t i = 0; i < m_objUsepartsicons.size(); ++i)
         csIcon::SetActive(m_objUsepartsicons[i], static_cast<int32_t>(i) < next->NEEDTIERUPCOUNT);
+    ShowTierupwords();
 }
 
 void csPartsView::OnClickedStatus() {
@@ -232,6 +256,7 @@ void csPartsView::OnClickedAutoselect() {
     }
     eng::GameObject* ready = m_btnTierupbutton ? m_btnTierupbutton->FindChild("enable") : nullptr;
     if (ready) ready->SetActive(n >= need);
+    ShowTierupwords();
 }
 
 bool csPartsView::CheckTierupReady() {
@@ -240,11 +265,22 @@ bool csPartsView::CheckTierupReady() {
     const bool isReady = ChosenCount() >= next->NEEDTIERUPCOUNT;
     eng::GameObject* ready = m_btnTierupbutton ? m_btnTierupbutton->FindChild("enable") : nullptr;
     if (ready) ready->SetActive(isReady);
+    ShowTierupwords();
     return isReady;
 }
 
 void csPartsView::OnClickedTierupStart() {
-    if (!m_bRequesting && CheckTierupReady()) StartCoroutine(CoTierupParts(), "CoTierupParts");
+    if (m_bRequesting) return;
+    if (CheckTierupReady()) {
+        StartCoroutine(CoTierupParts(), "CoTierupParts");
+        return;
+    }
+    // Not enough chosen: the press says what it waits for.
+    const auto next = NextTierRow();
+    csMessagePopup::ShowPopup(next ? eng::Format(PopupText("csPartsView1-1", kNeedMaterialsText),
+                                                 next->NEEDTIERUPCOUNT, ChosenCount())
+                                   : PopupText("csPartsView1-3", kTopTierText),
+                              false);
 }
 
 eng::Task csPartsView::CoTierupParts() {
@@ -298,4 +334,9 @@ eng::Task csPartsView::CoTierupSuccess(ZGS_MYPART upgraded) {
     SetLockInteractable(true);
     InitPartsview(upgraded, 1, m_bFromTeamsetting, m_Fleetsetting.get(), m_iSpaceshipindex,
                   m_strSpaceshiprank);
+    // The presentation is art this client has not: the words say what it showed.
+    const auto row = PartsRow(upgraded.m_iPartindex);
+    const std::string name = row && row->NAME && !row->NAME->empty() ? *row->NAME : std::string("The part");
+    csMessagePopup::ShowPopup(eng::Format(PopupText("csPartsView1-2", kTieredupText), name, Tier(upgraded)),
+                              false);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/protocol/zgsParts.h"
@@ -138,7 +139,38 @@ TEST_F(PartsTierup, AutoselectPassesOverLockedAndTeamParts) {
     EXPECT_TRUE(Sent(ZGSProtocol::ZGS_TIERUP_PARTS).empty());
 }
 
+// The tier-up says what it waits for and what it did: its button counts the materials chosen, a
+// press with too few says how many it needs, a top-tier part's level-up says it is at the top; and
+// the slots keep their size, so choosing moves no button.
+TEST_F(PartsTierup, TheTierupSaysWhatItNeedsAndChoosingMovesNoButton) {
+    ShowPart();
+    ASSERT_TRUE(Press(view, "Content/Levelsup"));
+    EXPECT_EQ(Label(view, "Content/Partslistpan/Tierup/Text"), "Tier up (0 of 3 chosen)");
+    EXPECT_EQ(Label(view, "Content/Partslistpan/Use0/Back/Text"), "Material 1");
+    eng::Look::Flush();
+    const float at = view->m_btnTierupbutton->look().x;
+    Tap(51);
+    Tap(56);
+    eng::Look::Flush();
+    EXPECT_EQ(view->m_btnTierupbutton->look().x, at) << "the button stays where it was";
+    EXPECT_FALSE(Shown(view, "Content/Partslistpan/Use0/Back/Text")) << "a filled slot shows its part";
+    EXPECT_TRUE(Shown(view, "Content/Partslistpan/Use2/Back/Text"));
+    EXPECT_EQ(Label(view, "Content/Partslistpan/Tierup/Text"), "Tier up (2 of 3 chosen)");
+    ASSERT_TRUE(Press(view, "Content/Partslistpan/Tierup"));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"Choose 3 materials of the same tier first: 2 chosen."});
+    EXPECT_TRUE(Sent(ZGSProtocol::ZGS_TIERUP_PARTS).empty());
+    ClearPopups();
+    eng::DestroyImmediate(view->gameObject());
+
+    view = static_cast<csPartsView*>(hub.ShowPartsView(eng::GameObject::CreateUI("Opener", canvas),
+                                                       Part(60, 9, 4001), false, nullptr, 0, ""));
+    ASSERT_TRUE(Press(view, "Content/Levelsup"));
+    EXPECT_EQ(Popups(), std::vector<std::string>{csPartsView::kTopTierText});
+    EXPECT_FALSE(Shown(view, "Content/Partslistpan"));
+}
+
 TEST_F(PartsTierup, ASuccessFeedsThePartsAndRevealsTheNewStat) {
+    Store().m_hashPartses[4001]->NAME = "Engine";
     ShowPart();
     ASSERT_TRUE(Press(view, "Content/Levelsup"));
     ASSERT_TRUE(Press(view, "Content/Partslistpan/Autoselect"));
@@ -173,6 +205,8 @@ TEST_F(PartsTierup, ASuccessFeedsThePartsAndRevealsTheNewStat) {
     EXPECT_FALSE(view->m_bRequesting);
     EXPECT_TRUE(view->m_tglLock->interactable());
     EXPECT_EQ(view->m_Partsdata.m_arrTier[0], 3);
+    // The presentation is art this client has not: the words say what it did.
+    EXPECT_EQ(Popups(), std::vector<std::string>{"Tier up done: Engine is now tier 3."});
     EXPECT_TRUE(Shown(view, "Content/Statuspan/Stat1"));
     EXPECT_FALSE(Shown(view, "Content/Statuspan/Stat2"));  // tier 3 opens slot 2: revealed later
     stepper.RunFor(0.3f);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/data/csBundleManager.h"
 #include "game/protocol/zgsItemuse.h"
 #include "game/protocol/zgsSpaceship.h"
 #include "game/screens/quest/QuestTest.h"
@@ -235,7 +236,7 @@ TEST_F(csMilestoneViewTest, ClaimAppliesThePackageAndOpensTheRewardScreen) {
     EXPECT_FALSE(cells->GetChild(0)->GetChild(0)->activeSelf());
     EXPECT_TRUE(cells->GetChild(1)->GetChild(0)->activeSelf());
     EXPECT_EQ(Label(cells->GetChild(1), "Count/Text"), "1,200");
-    EXPECT_EQ(cells->GetChild(6)->GetComponent<eng::Image>()->sprite(), nullptr);  // unknown kind
+    EXPECT_EQ(cells->GetChild(6)->GetComponent<eng::Image>()->sprite(), nullptr);  // the template's
     stepper.Step(10);
     EXPECT_FALSE(recv->m_objBack->activeSelf());
     // The reveal reaches the last cell, the one without a picture included.
@@ -293,6 +294,43 @@ TEST_F(csMilestoneViewTest, EquipmentPictures) {
         {std::nullopt, u"C", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(csMilestonerecvView::EquipPicture(c.icon, c.grade), c.path);
+}
+
+// Equipment the tables give no picture for (a kind they do not hold, a grade letter without a
+// number) keeps the cell's own picture; a known kind and grade take theirs.
+TEST_F(csMilestoneViewTest, EquipmentWithoutAPictureKeepsTheCellsOwn) {
+    eng::GameObject::Create("Bundles")->AddComponent<csBundleManager>();
+    eng::Resources::Register("Cells/Own", std::make_shared<eng::Sprite>("Own"));
+    eng::Resources::Register("Images/UI/Gameitem/Opeq002", std::make_shared<eng::Sprite>("Opeq002"));
+    eng::Sprite* own = eng::Resources::Load<eng::Sprite>("Cells/Own");
+    eng::Resources::RegisterTemplate("Cells/Pictured", [](eng::GameObject* parent) {
+        eng::GameObject* cell = eng::Instantiate(
+            eng::Resources::Load<eng::ObjectTemplate>(csMilestoneView::kItemTemplate), parent);
+        cell->GetComponent<eng::Image>()->SetSprite(eng::Resources::Load<eng::Sprite>("Cells/Own"));
+        return cell;
+    });
+    csMilestonerecvView* recv =
+        eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(csMilestonerecvView::kTemplate), canvas)
+            ->GetComponent<csMilestonerecvView>();
+    recv->m_pfItem = eng::Resources::Load<eng::ObjectTemplate>("Cells/Pictured");
+    auto opequip = [](int32_t kind, std::u16string grade) {
+        ZGS_MYOPERATOREQUIP e;
+        e.m_iEquipindex = kind;
+        e.m_strRank = std::move(grade);
+        return e;
+    };
+    ZGS_MYSPACESHIPEQUIP shipequip;
+    shipequip.m_iArtifactindex = 77;  // not in the table
+    shipequip.m_strRank = u"S";
+    recv->InitMilestonerecvView(500004, {}, {}, {shipequip},
+                                {opequip(900, u"B"), opequip(999, u"B"), opequip(900, u"Z")}, {}, 0);
+    const eng::GameObject* cells = recv->m_tfItemparent.get();
+    ASSERT_EQ(cells->childCount(), 4);
+    auto picture = [&](int i) { return cells->GetChild(i)->GetComponent<eng::Image>()->sprite(); };
+    EXPECT_EQ(picture(0), eng::Resources::Load<eng::Sprite>("Images/UI/Gameitem/Opeq002"));
+    EXPECT_EQ(picture(1), own);  // a kind the table does not hold
+    EXPECT_EQ(picture(2), own);  // a grade letter without a number
+    EXPECT_EQ(picture(3), own);  // a spaceship equipment kind the table does not hold
 }
 
 TEST_F(csMilestoneViewTest, FailureChangesNothing) {

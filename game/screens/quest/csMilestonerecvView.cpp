@@ -26,11 +26,12 @@ eng::Transform* LobbyCanvas() {
     return canvas != nullptr ? canvas->transform() : nullptr;
 }
 
-void SetPicture(eng::GameObject* cell, const std::string& path) {
+// An equipment cell's picture; a kind the table does not hold, or a grade letter with no picture
+// number, keeps the template's picture.
+void SetEquipPicture(eng::GameObject* cell, const std::string& path) {
     eng::Image* img = cell != nullptr ? cell->GetComponent<eng::Image>() : nullptr;
-    if (img == nullptr) return;
-    // A kind or grade the tables do not know shows no picture.
-    img->SetSprite(path.empty() ? nullptr : questui::Sprite(path));
+    if (img == nullptr || path.empty()) return;
+    img->SetSprite(questui::Sprite(path));
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void csMilestonerecvView::InitMilestonerecvView(int32_t packageindex, const std:
             if (auto it = db->m_hashOperatorequips.find(equip.m_iEquipindex);
                 it != db->m_hashOperatorequips.end() && it->second)
                 icon = it->second->ICON;
-        SetPicture(cell, EquipPicture(icon, equip.m_strRank));
+        SetEquipPicture(cell, EquipPicture(icon, equip.m_strRank));
     }
     for (const ZGS_MYSPACESHIPEQUIP& equip : shipequips) {
         eng::GameObject* cell = MakeCell(m_pfItem.get(), true);
@@ -96,7 +97,7 @@ void csMilestonerecvView::InitMilestonerecvView(int32_t packageindex, const std:
             if (auto it = db->m_hashSpaceshipArtifacts.find(equip.m_iArtifactindex);
                 it != db->m_hashSpaceshipArtifacts.end() && it->second)
                 icon = it->second->ICON;
-        SetPicture(cell, EquipPicture(icon, equip.m_strRank));
+        SetEquipPicture(cell, EquipPicture(icon, equip.m_strRank));
     }
     if (addarmor >= 1) {
         const std::string text = m_strRecvitems.get() != nullptr ? m_strRecvitems->text() : std::string();

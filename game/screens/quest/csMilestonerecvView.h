@@ -44,7 +44,7 @@ public:
     void OnOpeningComplete();
 
     // "Images/UI/Gameitem/{0}{1:D3}" of an equipment icon and grade letter; empty when either is
-    // unknown (the cell then shows no picture).
+    // unknown (the cell then keeps its template's picture).
     static std::string EquipPicture(const jsText& icon, std::u16string_view grade);
 
 private:

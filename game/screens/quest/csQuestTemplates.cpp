@@ -64,6 +64,8 @@ void WireQuestitem(csTreeBuilder& b) {
     csTreeBuilder reward = b.At(b->FindChild("Reward"));
     for (const char* look : {"Recved", "Complete", "Disable"}) reward.Node(look)->SetActive(false);
     item->m_btnReward = reward.obj();
+    item->m_strRewardwords = reward.Label("Text");
+    item->m_strRewardwords->SetText("Claim");
     csTreeBuilder stamp = b.Node("Completestamp");
     stamp->SetActive(false);
     item->m_objComplete = stamp.obj();

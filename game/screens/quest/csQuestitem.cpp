@@ -99,6 +99,7 @@ bool csQuestitem::InitQuestitem(csQuestview* view, int32_t questtype, int32_t qu
     }
 
     const bool finished = progress >= m_iTarget;
+    m_iProgress = progress;
     SetRewardLook(rewarded, finished);
     return finished && !rewarded;
 }
@@ -109,13 +110,14 @@ void csQuestitem::SetRewardLook(bool rewarded, bool finished) {
     questui::ShowChild(button, "Recved", rewarded);
     questui::ShowChild(button, "Complete", !rewarded && finished);
     questui::ShowChild(button, "Disable", !rewarded && !finished);
-    // Only a finished quest not yet claimed can be claimed: the other looks take no press.
-    if (auto* press = button != nullptr ? button->GetComponent<eng::Button>() : nullptr)
-        press->SetInteractable(!rewarded && finished);
+    m_bRewarded = rewarded;
+    // Only a finished quest not yet claimed is claimed; a press on the other looks says why not.
+    questui::SetText(m_strRewardwords.get(), rewarded ? "Claimed" : finished ? "Claim" : "Not finished");
 }
 
 void csQuestitem::ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state) {
     if (questindex != m_iQuestindex) return;
+    m_iProgress = progress;
     const int32_t shown = std::min(progress, m_iTarget);
     if (eng::Slider* bar = m_sldProgress.get()) bar->SetValue(static_cast<float>(progress));
     questui::SetText(m_strProgress.get(), std::to_string(shown) + " / " + std::to_string(m_iTarget));
@@ -123,6 +125,17 @@ void csQuestitem::ChangeQuestitem(int32_t questindex, int32_t progress, int32_t 
 }
 
 void csQuestitem::OnClickedReward() {
+    if (m_bRewarded || m_iProgress < m_iTarget) {
+        const auto said = [](const char* key, const char* fallback) {
+            const std::string text = questui::PopupText(key);
+            return text.empty() ? std::string(fallback) : text;
+        };
+        csMessagePopup::ShowPopup(m_bRewarded ? said("csQuestitem1-1", kClaimedText)
+                                              : eng::Format(said("csQuestitem1-2", kUnfinishedText),
+                                                            std::min(m_iProgress, m_iTarget), m_iTarget),
+                                  false);
+        return;
+    }
     StartCoroutine(CoRewardMyquest(m_iQuesttype, m_iQuestindex), "CoRewardMyquest");
 }
 

@@ -34,6 +34,7 @@ public:
     eng::Ref<eng::GameObject> m_tfRewardparent;
     eng::Ref<eng::ObjectTemplate> m_pfGameitem;
     eng::Ref<eng::GameObject> m_btnReward;
+    eng::Ref<eng::Text> m_strRewardwords;  // the claim button's words: what a press does now
     eng::Ref<eng::GameObject> m_objComplete;
     int32_t m_iQuestindex = 0;
     eng::Ref<csQuestview> m_Questview;
@@ -44,7 +45,11 @@ public:
                        bool rewarded, const csTablerow* row);
     // Progress and claim look of the follow-up entry, only when it names this row's quest.
     void ChangeQuestitem(int32_t questindex, int32_t progress, int32_t state);
+    // Claims a finished quest; on an unfinished or claimed one, says why it cannot.
     void OnClickedReward();
+    static constexpr const char* kClaimedText = "This quest's reward is claimed already.";
+    // {0} progress, {1} target.
+    static constexpr const char* kUnfinishedText = "Not finished yet: {0} / {1}. Claim it once it is done.";
     // What a claim brought, once the reply table applied it.
     void ProcessRewardMyquest(const ZGS_REWARD_MYQUEST_SUCC_U& rec);
 
@@ -56,4 +61,6 @@ public:
 private:
     eng::Task CoRewardMyquest(int32_t questtype, int32_t questindex);
     int32_t m_iTarget = 0;
+    int32_t m_iProgress = 0;
+    bool m_bRewarded = false;
 };

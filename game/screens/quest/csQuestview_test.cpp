@@ -279,25 +279,37 @@ TEST_F(csQuestviewTest, FollowUpQuestsRefillThePanelOrTheRow) {
     EXPECT_EQ(v->Mainquest()->m_strProgress->text(), "2 / 8");
 }
 
-// An unfinished or claimed quest's button takes no press: only a finished quest is claimed.
-TEST_F(csQuestviewTest, OnlyAFinishedQuestsButtonSendsTheClaim) {
+// Only a finished quest is claimed: the button says what a press does, and a press on an unfinished
+// or claimed quest says why it claims nothing, sending nothing.
+TEST_F(csQuestviewTest, OnlyAFinishedQuestsButtonSendsTheClaimTheOthersSayWhyNot) {
     csQuestview* v = Open(Myquests({Quest(1, 3), Quest(2, 10, 1), Quest(3, 10)}, {}, {}));
     ASSERT_TRUE(Press(v, "Leftmenus/Tab1"));
     struct Case {
         int32_t quest;
         const char* look;
-        bool pressed;
-    } const cases[] = {{1, "Disable", false}, {2, "Recved", false}, {3, "Complete", true}};
+        const char* words;
+        std::string said;  // none: the claim is sent
+    } const cases[] = {
+        {1, "Disable", "Not finished", "Not finished yet: 3 / 10. Claim it once it is done."},
+        {2, "Recved", "Claimed", csQuestitem::kClaimedText},
+        {3, "Complete", "Claim", ""},
+    };
     Script(ZGSProtocol::ZGS_REWARD_MYQUEST,
            {testkit::Reply(ZGSProtocol::ZGS_REWARD_MYQUEST_FAIL_U, ZGS_REWARD_MYQUEST_FAIL_U{4})});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quest);
+        ClearPopups();
         csQuestitem* row = nullptr;
         for (csQuestitem* r : v->Rows())
             if (r->m_iQuestindex == c.quest) row = r;
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(Look(row), c.look);
-        EXPECT_EQ(Press(row, "Reward"), c.pressed);
+        EXPECT_EQ(Label(row, "Reward/Text"), c.words);
+        ASSERT_TRUE(Press(row, "Reward"));
+        if (!c.said.empty()) {
+            EXPECT_EQ(Popups(), std::vector<std::string>{c.said});
+            EXPECT_TRUE(Sent(ZGSProtocol::ZGS_REWARD_MYQUEST).empty());
+        }
     }
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_REWARD_MYQUEST));
     EXPECT_EQ(Sent(ZGSProtocol::ZGS_REWARD_MYQUEST).size(), 1u);

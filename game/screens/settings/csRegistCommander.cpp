@@ -143,8 +143,11 @@ eng::Task csRegistCommander::CoChangeNickname(std::string name) {
     const bool close = outcome.ok();
     // The state holds the new name, and the one name change is used up.
     if (close)
-        if (const csUserManager* um = csUserManager::INSTANCE.get())
+        if (csUserManager* um = csUserManager::INSTANCE.get()) {
             if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->ShowUsername(um->m_strNickname);
+            // The chat server names lines by the name given at its login: log in again under the new one.
+            um->ChatServerLogin();
+        }
     if (!close) co_return;
     eng::GameObject* opener = m_objOpener.get();
     gameObject()->SetActive(false);

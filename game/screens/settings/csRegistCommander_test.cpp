@@ -4,6 +4,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/net/csStreamingNetwork.h"
+#include "game/protocol/chsProtocol.h"
 #include "game/protocol/zgsUserinfo.h"
 #include "game/screens/settings/csSettingsTemplates.h"
 #include "game/ui/csLobbyHub.h"
@@ -107,6 +109,33 @@ TEST_F(RegistCommander, AcceptedNameIsUsedUpAndScreenCloses) {
     const auto sent = Sent(ZGSProtocol::ZGS_CHANGE_NICKNAME);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(proto::ReadI32(sent[0].m_arrPayload, 8) & 0xFFFF, 0xC81C);  // '제' as the first UTF-16 unit
+}
+
+// The chat server names a player's lines by the name given at its login: after a rename the client
+// logs in there again under the new name.
+TEST_F(RegistCommander, TheChatLearnsTheNewName) {
+    testkit::FakeServer chat;
+    chat.Script(proto::Op(CHSProtocol::CHS_LOGIN),
+                {Reply(CHSProtocol::CHS_LOGIN_SUCC_U, CHS_LOGIN_SUCC_U{1, 0})});
+    csNetworkManager::m_strChathost = chat.Host();
+    csNetworkManager::m_iChatport = chat.Port();
+    um->m_iUserindex = 7;
+    view->m_txtNickname->SetText("Nova7");
+    ZGS_CHANGE_NICKNAME_SUCC_U ok{};
+    ok.m_strNickname = u"Nova7";
+    Script(ZGSProtocol::ZGS_CHANGE_NICKNAME, {Reply(ZGSProtocol::ZGS_CHANGE_NICKNAME_SUCC_U, ok)});
+    view->OnClickedConfirm();
+    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_NICKNAME));
+    stepper.Step(1);
+    ASSERT_TRUE(chat.WaitForRequests(1));
+    const auto logins = chat.RequestsOf(proto::Op(CHSProtocol::CHS_LOGIN));
+    ASSERT_EQ(logins.size(), 1u);
+    CHS_LOGIN who;
+    ASSERT_TRUE(csREAD_CHSProtocol::csREAD_CHS_LOGIN(logins[0].m_arrPayload, who));
+    EXPECT_EQ(who.m_strNickname, u"Nova7");
+    um->m_ChatNetwork->Disconnect();  // the chat client goes before its server
+    csNetworkManager::m_strChathost.clear();
+    csNetworkManager::m_iChatport = 0;
 }
 
 TEST_F(RegistCommander, RefusalCodesPickTheirText) {

@@ -31,6 +31,7 @@
 #include "game/state/csReplyTable.h"
 #include "game/state/csSettingsReplies.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLobbyHub.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csRequestTask.h"
@@ -189,13 +190,14 @@ void csSettingView::OnClickedViewOperator() {
     const bool now = !eng::PlayerPrefs::GetBool("ISVIEWOPERATOR", true);
     eng::PlayerPrefs::SetBool("ISVIEWOPERATOR", now);
     DrawSwitch(m_btnViewOperator.get(), now);
-    // The lobby applies the switch on its next refresh.
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMainlobby(0);
 }
 
 void csSettingView::OnClickedViewUI() {
     const bool now = !eng::PlayerPrefs::GetBool("ISVIEWUI", true);
     eng::PlayerPrefs::SetBool("ISVIEWUI", now);
     DrawSwitch(m_btnViewUI.get(), now);
+    if (csLobbyHub* hub = csLobbyHub::CURRENT) hub->RefreshMainlobby(0);
 }
 
 // ---- push switches ----

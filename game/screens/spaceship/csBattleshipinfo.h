@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/screens/spaceship/csSpaceshipScreens.h"
 #include "game/state/csOutcome.h"
 #include "game/ui/csSpaceshipTeamsetting.h"
 #include "game/ui/csUIView.h"
@@ -137,6 +138,7 @@ private:
     eng::Task CoLevelup(bool isbatch);
     eng::Task CoRepeatLevelup();
     eng::Task CoLevelupEffect();
+    spaceship::csSpaceshipDoubt m_Buydoubt;  // a purchase whose answer was lost
     eng::Task CoBuySpaceship(int32_t spaceshipindex);
     void OpenMarketplanet();
     eng::GameObject* OpenChildview(const eng::Ref<eng::ObjectTemplate>& tmpl);

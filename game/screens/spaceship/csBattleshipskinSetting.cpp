@@ -46,9 +46,8 @@ void csBattleshipskinSetting::SelectSkincard(csSpaceshipskincard* card) {
 
 void csBattleshipskinSetting::StartTeampreview() {
     csBattleshipsetting* owner = m_lpBattleshipsetting.get();
-    // The lobby's stage, which the team screen flew and paused as this screen hid it: one strip of
-    // the screen shows the ship, and a stage of this screen's own would keep INSTANCE once it hides.
-    if (!m_HeroManager) m_HeroManager = csPreview::INSTANCE;
-    csPreview* preview = m_HeroManager.get();
-    if (owner && preview) preview->StartPreview(owner->GetCurteam(), -1.f);
+    // This screen's own stage: the team screen's pauses as this screen hides it, and takes INSTANCE
+    // back when it is shown again.
+    csPreview* preview = owner != nullptr ? csPreview::Own(m_HeroManager, gameObject()) : nullptr;
+    if (preview != nullptr) preview->StartPreview(owner->GetCurteam(), -1.f);
 }

@@ -88,9 +88,13 @@ TEST_F(csBattleshipskinSettingTest, RankLooksOpenWithTheShipsRankAndTheTeamsLook
 TEST_F(csBattleshipskinSettingTest, ReopeningReplacesTheCardsAndAChoiceGoesBackToTheTeam) {
     um->m_Myteams[0] = um->ChangeMyteam(ZGS_MYTEAM{kOwned, u"", 0, {}, {}, {}});
     um->m_Myteams[0].m_Operators[0].m_iUniqindex = 1;  // a weapon-slot operator: the ship can fly
-    testkit::PreviewStage* stage = testkit::PreviewStage::Make();
-    stage->preview->StartPreview(-1.f);  // the lobby's preview, started by the team screen
-    Open("A", u"", 0);                   // another screen under it: each keeps its own cards
+    // each screen's own stage, as the client's navigator makes it
+    testkit::PreviewStage* stage = nullptr;
+    navigator.createPreview = [&stage](eng::GameObject* parent) {
+        stage = testkit::PreviewStage::Make("Preview", parent);
+        return stage->preview;
+    };
+    Open("A", u"", 0);  // another screen under it: each keeps its own cards
     csBattleshipskinSetting* view = Open("A", u"", 0);
     view->InitBattleshipskinSetting(team, 0, shiptest::Ship(kOwned, 1, u"A", 5), u"", 0);
     const std::vector<csSpaceshipskincard*> cards = Cards(view);

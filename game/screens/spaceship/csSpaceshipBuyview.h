@@ -11,6 +11,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/net/PacketEntry.h"
 #include "game/protocol/zgsOwned.h"
+#include "game/screens/spaceship/csSpaceshipScreens.h"
 #include "game/state/csOutcome.h"
 #include "game/ui/csTeamsidepanels.h"
 #include "game/ui/csUIView.h"
@@ -78,6 +79,7 @@ public:
     eng::Ref<eng::Image> m_imgCrystal, m_imgGold;
     eng::Ref<eng::Text> m_strPrice;
     bool m_bBusy = false;
+    spaceship::csSpaceshipDoubt m_Buydoubt;  // a purchase whose answer was lost
 
     void Awake() override;
     void InitSpaceshipBuyview(std::shared_ptr<const jsSpaceship> row);

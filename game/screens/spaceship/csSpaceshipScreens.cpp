@@ -15,6 +15,22 @@
 
 namespace spaceship {
 
+void csSpaceshipDoubt::Lost(int32_t kind, const csPurse& paidwith) {
+    spaceshipindex = kind;
+    const bool owned = OwnedOfKind(kind).has_value();
+    doubt.Lost([kind, paidwith, owned] {
+        return csPurse::Now().SpentSince(paidwith) || (!owned && OwnedOfKind(kind).has_value());
+    });
+}
+
+std::optional<ZGS_MYSPACESHIP> OwnedOfKind(int32_t spaceshipindex) {
+    const csUserManager* um = csUserManager::INSTANCE.get();
+    if (um == nullptr) return std::nullopt;
+    for (const auto& [uniq, ship] : um->m_hashMyspaceships)
+        if (ship.m_iSpaceshipindex == spaceshipindex) return ship;
+    return std::nullopt;
+}
+
 void ShowBuyRefusal(int32_t result, std::function<void()> market) {
     if (result == 2)
         csMessagePopup::ShowQuestion("크리스탈이 부족합니다.\n마켓플래닛에서 구매하시겠습니까?",

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/text/Color.h"
+#include "game/protocol/zgsOwned.h"
+#include "game/ui/csPurchaseDoubt.h"
 
 namespace eng {
 class ObjectTemplate;
@@ -41,6 +44,16 @@ void CloseScreen(eng::GameObject* screen);
 // A refused spaceship purchase: short of crystal (2) or gold (1) asks whether to go to the market
 // (`market` on yes); any other code shows the generic failure text.
 void ShowBuyRefusal(int32_t result, std::function<void()> market);
+// A spaceship purchase whose answer was lost (and its kind): learnt before a spaceship is bought
+// again.
+struct csSpaceshipDoubt {
+    csPurchaseDoubt doubt;
+    int32_t spaceshipindex = 0;
+    // In doubt until learnt: it went through when a price was taken or the kind came to be owned.
+    void Lost(int32_t kind, const csPurse& paidwith);
+};
+// The owned spaceship of the kind; none while none is owned.
+std::optional<ZGS_MYSPACESHIP> OwnedOfKind(int32_t spaceshipindex);
 // The item's picture ("Images/UI/" + its ICON) on an image; cleared when the name is refused.
 void SetItemSprite(eng::Image* img, int32_t item);
 // Binds the item shortcut of a cost cell's "itemicon" (when it has one) to the item, no opener: a

@@ -117,6 +117,7 @@ GameObject* BuildSkincard(GameObject* parent) {
     card->m_objSelected = Hidden(b.Node("Selected"));
     card->m_imgRank[0] = b.Image("Rank1");
     card->m_imgRank[1] = b.Image("Rank2");
+    b.At(card->m_imgRank[1].get()).As(eng::LookRole::Skip);  // the art's second copy of the rank
     card->m_imElemental = b.Image("Elemental");
     card->m_objRanktype = b.Node("Ranktype").obj();
     card->m_objCharatertype = b.Node("Charatertype").obj();

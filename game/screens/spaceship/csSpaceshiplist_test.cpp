@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,8 @@
 #include "game/ui/csOctagonlist.h"
 #include "game/ui/csRequestTask.h"
 #include "game/ui/csSpaceshipicon.h"
+#include "testkit/FakeServer.h"
+#include "testkit/ServerState.h"
 #include "testkit/StubNavigator.h"
 
 namespace {
@@ -284,6 +288,67 @@ TEST_F(csSpaceshipGridTest, PurchaseCodesAndSuccess) {
     ASSERT_TRUE(Press(view, "Content/Buyresult/Exit"));
     Frames(1);
     EXPECT_FALSE(screen);
+}
+
+// A purchase whose answer is lost, in every way a reply is damaged on its way, is learnt before the
+// next one: the player's state is read again (a login). One the server took (the ship owned, the
+// gold fewer) is not bought again, and the ship is shown bought; one it did not take is bought
+// once by the next press.
+TEST_F(csSpaceshipGridTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
+    Kinds(2);
+    ZGS_BUY_SPACESHIP_SUCC_U ok;
+    ok.m_arrDatas[0] = Ship(902, 2, u"C", 1);
+    ok.m_iCrystal = 7;
+    ok.m_lMygold = 4000;
+    const PacketEntry bought = testkit::Reply(ZGSProtocol::ZGS_BUY_SPACESHIP_SUCC_U, ok);
+    struct Case {
+        testkit::ReplyDamage how;
+        bool taken;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
+    cases.push_back({testkit::ReplyDamage::Drop, false});
+    size_t buys = 0, logins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+        um->m_lGold = 9000;
+        um->m_iCrystal = 7;
+        um->m_hashMyspaceships.erase(902);
+        csSpaceshipBuyview* view = OpenBuy(2);
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_BUY_SPACESHIP),
+                           testkit::DamagedBatch({bought}, 0, c.how));
+        view->OnBuySpaceship(2);
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_SPACESHIP, ++buys));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(Popups().empty()) << "the failure is told";
+        EXPECT_FALSE(view->m_SpaceshipBuyresult->gameObject()->activeSelf());
+        ClearPopups();
+
+        ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
+        ZGS_GET_MYSPACESHIPS_SUCC_U ships;
+        for (const auto& [uniq, ship] : um->m_hashMyspaceships) ships.m_arrDatas.push_back(ship);
+        if (c.taken) {
+            held.m_lGold = 4000;
+            ships.m_arrDatas.push_back(ok.m_arrDatas[0]);
+        }
+        ships.m_iCount = static_cast<int32_t>(ships.m_arrDatas.size());
+        Script(ZGSProtocol::ZGS_LOGIN,
+               {testkit::LoginReply(held), testkit::Reply(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U, ships)});
+        if (!c.taken) Script(ZGSProtocol::ZGS_BUY_SPACESHIP, {bought});
+        view->OnBuySpaceship(2);
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_SPACESHIP, ++buys));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_BUY_SPACESHIP).size(), buys) << "bought again";
+        EXPECT_TRUE(um->m_hashMyspaceships.contains(902));
+        EXPECT_EQ(um->m_lGold, 4000);
+        ASSERT_TRUE(view->m_SpaceshipBuyresult->gameObject()->activeSelf());
+        EXPECT_EQ(view->m_SpaceshipBuyresult->m_Spaceshipicon->m_Myspaceshipdata.m_iUniqindex, 902);
+        EXPECT_TRUE(Popups().empty());
+        eng::DestroyImmediate(view->gameObject());
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "game/screens/story/csEventView2.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/debug/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/net/Download.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/resources/Resources.h"
@@ -71,8 +73,34 @@ void csEventView2::InitEventView(int32_t eventindex) {
     PlayNextline();
 }
 
-void csEventView2::InitStotytest(csStoryscript::Rows rows) {
+void csEventView2::InitStotytest() {
     Reset();
+    StartCoroutine(CoLoadTeststory(), "CoLoadTeststory");
+}
+
+void csEventView2::PlayTeststory(csStoryscript::Rows rows) {
+    Reset();
+    Queue(std::move(rows), true);
+    PlayNextline();
+}
+
+eng::Task csEventView2::CoLoadTeststory() {
+    csStoryscript::Rows rows = std::make_shared<std::vector<csTablerow>>();
+    if (m_strTeststoryurl.empty()) {
+        eng::Debug::LogWarning("story tester: no test story address set");
+    } else {
+        m_Request = eng::DownloadRequest::StartGet(m_strTeststoryurl);
+        while (!m_Request->isDone()) co_await eng::NextFrame();
+        const eng::DownloadResult result = m_Request->result();
+        m_Request.reset();
+        if (result.ok) {
+            const eng::TextAsset asset("teststory.csv", result.body);
+            // A script from outside the game's data names no resource path.
+            rows = csStoryscript::PlainNames(*csStoryscript::Read("teststory.csv", &asset));
+        } else {
+            eng::Debug::LogWarning("story tester: {}", result.error);
+        }
+    }
     Queue(std::move(rows), true);
     PlayNextline();
 }
@@ -156,6 +184,7 @@ void csEventView2::OnDestroy() {
     }
     m_arrEventlines.clear();
     m_Rows.reset();
+    m_Request.reset();  // a test story still downloading is given up
     if (m_bMusicchanged)
         if (csNavigator* nav = csNavigator::CURRENT) nav->LobbyMusicStart();
     if (INSTANCE.get() == gameObject()) INSTANCE = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/ui/csPrefabEng.h"
 
 namespace eng {
+class DownloadRequest;
 class Image;
 class Text;
 class ObjectTemplate;
@@ -51,9 +53,18 @@ public:
     float m_fMintime = 0.f;
     bool m_bMusicchanged = false;
 
+    // Where the test story "teststory.csv" is fetched from: a setting of the test scene. Empty:
+    // no test story, and its player closes at once.
+    inline static std::string m_strTeststoryurl;
+
     void InitEventView(int32_t eventindex);
-    // Plays an already read enciphered-or-not table whatever its story numbers (the test story).
-    void InitStotytest(csStoryscript::Rows rows);
+    // The test story: fetched from m_strTeststoryurl, deciphered as the tables are, and played
+    // whatever its story numbers. A failed download plays nothing: the player closes.
+    void InitStotytest();
+    // Plays rows already read, every row of them (what the test story's download gives).
+    void PlayTeststory(csStoryscript::Rows rows);
+    // The test story's download while it runs.
+    std::shared_ptr<eng::DownloadRequest> TeststoryRequest() const { return m_Request; }
     void OnClickedNext();
     void OnClickedSkip();
     // Plays the next queued line; false (and the story ends) when none is left.
@@ -77,8 +88,10 @@ private:
     void DimSides(const eng::GameObject* except) const;
     eng::Task CoMintime(float mintime);
     eng::Task CoOpeningmovie();
+    eng::Task CoLoadTeststory();
 
     csStoryscript::Rows m_Rows;  // keeps the queued lines alive
     std::vector<const csTablerow*> m_arrEventlines;
     size_t m_iNextline = 0;
+    std::shared_ptr<eng::DownloadRequest> m_Request;
 };

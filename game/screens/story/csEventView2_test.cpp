@@ -233,7 +233,7 @@ TEST_F(csEventView2Test, AScriptFromOutsideKeepsOnlyPlainResourceNames) {
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows->front().at("NAME_ENG"), "ok");
     ASSERT_NE(Open(0), nullptr);  // the test story's player plays every row it is given
-    view->InitStotytest(rows);
+    view->PlayTeststory(rows);
     EXPECT_EQ(Name(), "ok");
 }
 

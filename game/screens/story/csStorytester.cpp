@@ -1,47 +1,24 @@
 #include "game/screens/story/csStorytester.h"
 
-#ifndef NDEBUG
-
-#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
-#include "engine/debug/Debug.h"
-#include "engine/net/Download.h"
-#include "engine/resources/Resources.h"
+#include "engine/core/Transform.h"
 #include "game/screens/story/csEventView2.h"
-#include "game/screens/story/csStoryscript.h"
-#include "game/ui/csUIView.h"
 
-void csStorytester::StartEvent() {
-    if (m_strStoryurl.empty()) {
-        eng::Debug::LogWarning("story tester: no story address set");
-        return;
-    }
-    if (m_Request) return;
-    StartCoroutine(CoLoadTeststory());
-}
+void csStorytester::Start() { StartEvent(0); }
 
-eng::Task csStorytester::CoLoadTeststory() {
-    m_Request = eng::DownloadRequest::StartGet(m_strStoryurl);
-    while (!m_Request->isDone()) co_await eng::NextFrame();
-    const eng::DownloadResult result = m_Request->result();
-    m_Request.reset();
-    csStoryscript::Rows rows = std::make_shared<std::vector<csTablerow>>();
-    if (result.ok) {
-        const eng::TextAsset asset("teststory.csv", result.body);
-        rows = csStoryscript::PlainNames(*csStoryscript::Read("teststory.csv", &asset));
-    } else {
-        eng::Debug::LogWarning("story tester: {}", result.error);
-    }
-    const eng::ObjectTemplate* tmpl =
-        m_pfEventView ? m_pfEventView
-                      : eng::Resources::Load<eng::ObjectTemplate>(csEventView2::kTemplatePath);
-    eng::GameObject* canvas = m_objCanvas ? m_objCanvas.get() : gameObject();
-    eng::GameObject* obj = csUIView::PlaceUnder(tmpl, canvas);
-    if (obj == nullptr) co_return;
-    if (eng::RectTransform* rt = obj->rectTransform())
-        if (const eng::RectTransform* prt = canvas->rectTransform()) rt->SetSizeDelta(prt->rect().size());
+void csStorytester::OnClickEvent() { StartEvent(0); }
+
+csEventView2* csStorytester::StartEvent(int32_t /*eventindex*/) {
+    eng::GameObject* canvas = m_Canvas.get();
+    if (m_pfEventView == nullptr || canvas == nullptr) return nullptr;
+    eng::GameObject* obj = eng::Instantiate(m_pfEventView, canvas);
+    if (obj == nullptr) return nullptr;
     obj->SetActive(true);
-    if (auto* view = obj->GetComponent<csEventView2>()) view->InitStotytest(std::move(rows));
+    obj->transform()->SetLocalScale(eng::Vector3(1.f, 1.f, 1.f));
+    obj->transform()->SetLocalPosition(eng::Vector3(0.f, 0.f, 0.f));
+    if (eng::RectTransform* rt = obj->rectTransform())
+        if (const eng::RectTransform* crt = canvas->rectTransform()) rt->SetSizeDelta(crt->sizeDelta());
+    csEventView2* view = obj->GetComponent<csEventView2>();
+    if (view != nullptr) view->InitStotytest();
+    return view;
 }
-
-#endif

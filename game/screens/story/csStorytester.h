@@ -1,34 +1,26 @@
 #pragma once
 
-#ifndef NDEBUG
-
-#include <memory>
-#include <string>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Task.h"
 
 namespace eng {
-class DownloadRequest;
 class GameObject;
 class ObjectTemplate;
 }  // namespace eng
+class csEventView2;
 
-// Debug builds only: plays a story file fetched from a storage address so writers can try a
-// script before it ships. The address is a setting of the test scene; without one nothing plays.
+// A test scene's entry to the story player, so writers can try a script before it ships: each
+// start puts one more story screen under the canvas, which plays the test story it fetches (its
+// address is csEventView2::m_strTeststoryurl).
 class csStorytester : public eng::Component {
 public:
-    std::string m_strStoryurl;  // the "teststory.csv" address; no default
-    const eng::ObjectTemplate* m_pfEventView = nullptr;
-    eng::Ref<eng::GameObject> m_objCanvas;
+    const eng::ObjectTemplate* m_pfEventView = nullptr;  // the story screen
+    eng::Ref<eng::GameObject> m_Canvas;
 
-    // Opens the player on the downloaded story (none while it downloads or without an address).
-    void StartEvent();
-
-private:
-    eng::Task CoLoadTeststory();
-    std::shared_ptr<eng::DownloadRequest> m_Request;
+    void Start() override;
+    // The argument is not read. The new screen, or none without a template or a canvas.
+    csEventView2* StartEvent(int32_t eventindex);
+    void OnClickEvent();
 };
-
-#endif

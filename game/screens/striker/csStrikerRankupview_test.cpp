@@ -104,6 +104,8 @@ TEST_F(csStrikerRankupviewTest, AShortLevelOrMaterialCoversTheStep) {
         Open(Striker(901, 1, u"C", c.level));
         csStrikerrankupitem* row = Row(0);
         EXPECT_EQ(Covered(row), c.covered);
+        // The cover's words go with it: an open step's button does not read "locked".
+        EXPECT_EQ(row->m_strDisable->gameObject()->activeInHierarchy(), c.covered);
         EXPECT_EQ(row->m_strCurlevel->color(), c.redLevel ? kRed : kWhite);
         eng::GameObject* slot = row->m_objNeeditems[1].get();
         const bool shortItem = c.items < 2;

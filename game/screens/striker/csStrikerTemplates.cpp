@@ -180,6 +180,8 @@ GameObject* BuildExpupView(GameObject* parent) {
     csTreeBuilder question = b.Node("Questionpopup");
     auto* panel = question.Target<csStrikerdropquestion>();
     panel->m_Parent = view;
+    question.Label("Question")
+        ->SetText("Feed the strikers shown to the striker you grow? They are used up for its experience.");
     panel->m_tfItemlist = question.Node("Itemlist");
     question.Button("OK", &csStrikerdropquestion::OnClickedOK);
     question.Button("Cancel", &csStrikerdropquestion::OnClickedCancel);
@@ -231,8 +233,10 @@ void WireRankupitem(csTreeBuilder& b, csStrikerrankupitem* item) {
     for (int32_t k = 0; k < 6; ++k) item->m_objNeeditems[static_cast<size_t>(k)] = Needslot(content, k);
     csTreeBuilder button = b.At(b.Button("Rankup", &csStrikerrankupitem::OnClickedRankup)->gameObject());
     item->m_btnRankup = button;
-    Hidden(button.Node("disable"));
-    item->m_strDisable = button.Label("Disabletext");
+    // The cover's words go with it: an open step's button says only what it does.
+    csTreeBuilder cover = button.Node("disable");
+    item->m_strDisable = cover.Label("Disabletext");
+    Hidden(cover);
 }
 
 GameObject* BuildRankupitem(GameObject* parent) {

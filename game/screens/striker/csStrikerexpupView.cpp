@@ -182,11 +182,9 @@ void csStrikerexpupView::SortStrikerIcon(bool reveal) {
                          });
         m_hashElementals.clear();
     }
-    const int32_t placed = PlaceIcons();
-    const csUserManager* user = csUserManager::INSTANCE.get();
-    csIcon::SetText(
-        m_strStrikercount,
-        std::to_string(placed) + "/" + std::to_string(user != nullptr ? user->m_hashMystrikers.size() : 0));
+    PlaceIcons();
+    // One count from the start: the materials chosen of those listed, as every tap writes it.
+    ShowChosenCount();
     if (reveal) {
         StopCoroutine("CoRevealIcons");
         StartCoroutine(CoRevealIcons(), "CoRevealIcons");

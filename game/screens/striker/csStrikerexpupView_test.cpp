@@ -9,6 +9,7 @@
 #include "game/screens/striker/csBattleManage.h"
 #include "game/screens/striker/csStrikerInfo.h"
 #include "game/screens/striker/csStrikerSetting.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csStrikericon.h"
 #include "testkit/Frames.h"
 
@@ -69,6 +70,9 @@ TEST_F(csStrikerexpupViewTest, EachKindStopsAtTheCapOnItsOwn) {
     OwnItem(1300002, 5);  // 1000 exp a chip
     Open(Striker(901, 1, u"C", 1));
     EXPECT_EQ(view->m_lstStrikericons.size(), 5u);  // never itself
+    // Before any choice the count says none of the five listed is chosen, as its words say.
+    EXPECT_EQ(Text(view->m_strStrikercount), "0/5");
+    EXPECT_EQ(csLookCaptions::Find(*view->m_strStrikercount->gameObject()), "Strikers chosen / listed");
     for (int32_t id = 911; id <= 915; ++id) Tap(id);
     // 0 -> 300 -> 600 -> 900 -> 1200: the fifth tap is refused.
     EXPECT_EQ(view->m_arrMaterialstrikers.size(), 4u);
@@ -144,6 +148,13 @@ TEST_F(csStrikerexpupViewTest, TheConfirmationListsTheStrikersInTheAutoSelectOrd
     EXPECT_EQ(view->m_arrMaterialstrikers, (std::vector<int32_t>{932, 931}));
     view->OnClickedItemuse();
     ASSERT_TRUE(view->m_Questionpopup->gameObject()->activeSelf());
+    // The panel asks what its OK does with the strikers it lists.
+    EXPECT_NE(view->m_Questionpopup->gameObject()
+                  ->FindChild("Question")
+                  ->GetComponent<eng::Text>()
+                  ->text()
+                  .find("used up"),
+              std::string::npos);
     std::vector<int32_t> listed;
     eng::GameObject* list = view->m_Questionpopup->m_tfItemlist.get();
     for (int i = 0; i < list->childCount(); ++i)

@@ -94,9 +94,11 @@ protected:
             um->m_hashMystrikers[myindex] = striker;
         }
         opener = eng::GameObject::CreateUI("Opener", canvas);
-        // the lobby's team preview, which the fleet hub flew and the team screens fly their team on
-        stage = testkit::PreviewStage::Make();
-        stage->preview->StartPreview(-100.f);
+        // each team screen's own preview, as the client's navigator makes it: the last one made
+        navigator.createPreview = [this](eng::GameObject* parent) {
+            stage = testkit::PreviewStage::Make("Preview", parent);
+            return stage->preview;
+        };
     }
 
     static ZGS_MYTEAM Team(int32_t ship, std::array<int32_t, 4> operators, std::array<int32_t, 4> parts = {},

@@ -77,7 +77,7 @@ eng::Task csArena3on3Teamsetting::CoLoadUnitlists(bool isabyss) {
 
 void csArena3on3Teamsetting::ShowTeam(const csTeamloadout& team) {
     if (csTeamsetting* panel = m_Teamsetting.get()) panel->SetTeamsetting(&team);
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->StartPreview(team, -1.f);
+    if (csPreview* preview = TeamPreview()) preview->StartPreview(team, -1.f);
     ReloadTotalinfo();
 }
 
@@ -167,7 +167,7 @@ void csArena3on3Teamsetting::OnClickExit() {
     StoreCurteam();
     if (eng::GameObject* panel = m_objOperatorinfopanel.get()) eng::Destroy(panel);
     m_objOperatorinfopanel = nullptr;
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    PauseTeampreview();
     StartCoroutine(CoSaveMyteams(), "CoSaveMyteams");
 }
 
@@ -183,12 +183,16 @@ eng::Task csArena3on3Teamsetting::CoSaveMyteams() {
         co_return;
     }
     // The working copies keep the edits on a failure (generic text); the next exit compares and
-    // sends again. The reply table skips team numbers outside 1..3.
+    // sends again. A reply that names other teams than those sent (a garbled one) is no answer.
     eng::TaskOf<csOutcome<ZGS_CHANGE_PVPTEAM3_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_PVPTEAM3_SUCC_U>(
         [changed](csNetworkManager& n) {
             return n.SendChangePvpteam3(changed.Count(), changed.numbers, changed.rows);
         },
-        {.leadFrame = true});
+        {.leadFrame = true, .accept = [changed](const csReplyAnswer& answer) {
+             const auto* saved = answer.First<ZGS_CHANGE_PVPTEAM3_SUCC_U>();
+             return saved != nullptr && csTeamsettingRules::SavedAsSent(changed.numbers, changed.rows,
+                                                                        saved->TEAMINDEXES, saved->TEAMSLOTS);
+         }});
     const csOutcome<ZGS_CHANGE_PVPTEAM3_SUCC_U> outcome = co_await call;
     if (outcome.ok())
         if (csArena3on3Teamsetting* s = self.get()) s->ProcessChangePvpteam3(outcome.value());

@@ -1,12 +1,16 @@
 #include "game/screens/teamsetting/csArena3on3Teamsetting.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "game/protocol/zgsPvpteam.h"
 #include "game/screens/teamsetting/ArenaTeamTest.h"
 #include "game/ui/cs3on3teamsetting.h"
 #include "game/ui/csMiniteamsetting.h"
 #include "game/ui/csPreview.h"
+#include "testkit/FakeServer.h"
 
 namespace {
 
@@ -85,18 +89,62 @@ TEST_F(csArena3on3TeamsettingTest, SwitchingKeepsEachTeamsEditsAndTheExitSendsTh
     EXPECT_EQ(um->m_Pvp3on3team[2].m_iSpaceshipid, 5);
 }
 
-TEST_F(csArena3on3TeamsettingTest, ReplyTeamNumbersOutsideOneToThreeAreIgnored) {
-    screen->SelectSkincard("A", 0);
-    EXPECT_EQ(Working(1).m_strSkinrank, u"A");
+// A save's answer lost or unreadable, in every way a reply is damaged on its way, and a reply that
+// does not match the teams sent (garbled: TEAM 1 without its battleship, another team, team
+// numbers outside 1..3): nothing of it is taken, the saved teams stay, the edits stay in the working
+// copies, the failure is told, and the next exit saves and leaves. (The abyss edits its teams on
+// this screen.)
+TEST_F(csArena3on3TeamsettingTest, ADamagedOrGarbledAnswerKeepsTheTeamsAndTheScreenCanBeLeft) {
+    struct Case {
+        std::string name;
+        std::function<testkit::FakeServer::Batch(const ZGS_MYTEAM& sent)> batch;
+    };
+    std::vector<Case> cases;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages)
+        cases.push_back({testkit::DamageName(how), [this, how](const ZGS_MYTEAM& sent) {
+                             return testkit::DamagedBatch({Success({1}, {sent})}, 0, how);
+                         }});
+    const auto garbled = [this](std::vector<uint8_t> numbers, std::vector<ZGS_MYTEAM> rows) {
+        return [this, numbers, rows](const ZGS_MYTEAM&) {
+            testkit::FakeServer::Batch b;
+            b.frames = {Success(numbers, rows)};
+            return b;
+        };
+    };
+    cases.push_back({"garbled: TEAM 1 without its battleship", garbled({1}, {Team(0, {11, 0, 0, 0})})});
+    cases.push_back({"garbled: another team", garbled({2}, {Team(5, {11, 0, 0, 0})})});
+    cases.push_back(
+        {"garbled: numbers outside 1..3", garbled({4, 0}, {Team(6, {12, 0, 0, 0}), Team(6, {13, 0, 0, 0})})});
     const ZGS_MYTEAM before2 = um->m_Pvp3on3team[1].Team();
-    Script(ZGSProtocol::ZGS_CHANGE_PVPTEAM3,
-           {Success({4, 0, 1}, {Team(6, {12, 0, 0, 0}), Team(6, {13, 0, 0, 0}), Working(1)})});
-    screen->OnClickExit();
-    ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM3));
-    ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
-    EXPECT_EQ(um->m_Pvp3on3team[0].m_strSkinrank, u"A");
-    EXPECT_FALSE(csTeamsettingRules::TeamDiffers(um->m_Pvp3on3team[1].Team(), before2));
-    EXPECT_EQ(um->m_Pvp3on3team[2].m_iSpaceshipid, 0);
+    size_t sends = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        if (Closed()) screen = Open<csArena3on3Teamsetting>(csArenaTeamscreenKind::Arena3on3);
+        ASSERT_NE(screen, nullptr);
+        ClearPopups();
+        screen->SelectSkincard(i % 2 == 0 ? "A" : "B", 0);  // a change to send
+        const ZGS_MYTEAM sent = Working(1);
+        const std::u16string saved = um->m_Pvp3on3team[0].m_strSkinrank;
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_CHANGE_PVPTEAM3), c.batch(sent));
+        screen->OnClickExit();
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM3, ++sends));
+        ASSERT_FALSE(Closed());
+        EXPECT_EQ(um->m_Pvp3on3team[0].m_iSpaceshipid, 5);
+        EXPECT_EQ(um->m_Pvp3on3team[0].m_strSkinrank, saved);
+        EXPECT_FALSE(csTeamsettingRules::TeamDiffers(um->m_Pvp3on3team[1].Team(), before2));
+        EXPECT_EQ(um->m_Pvp3on3team[2].m_iSpaceshipid, 0);
+        EXPECT_EQ(Working(1).m_strSkinrank, sent.m_strSkinrank);
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), FailText());
+
+        Script(ZGSProtocol::ZGS_CHANGE_PVPTEAM3, {Success({1}, {sent})});
+        screen->OnClickExit();
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM3, ++sends));
+        ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+        EXPECT_EQ(um->m_Pvp3on3team[0].m_strSkinrank, sent.m_strSkinrank);
+        EXPECT_EQ(um->m_Pvp3on3team[0].m_iSpaceshipid, 5);
+    }
 }
 
 TEST_F(csArena3on3TeamsettingTest, AFailedSaveShowsTheFailureTextAndKeepsTheEdits) {

@@ -156,7 +156,7 @@ void csArenaTeamscreen::Pick(eng::GameObject* icon, bool fromteam, const std::ar
     if (eng::GameObject* back = m_objBlackback.get()) back->SetActive(true);
     m_objPickedicon = icon;
     m_bPickedfromteam = fromteam;
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    PauseTeampreview();
 }
 
 std::array<ZGS_MYPART, 4> csArenaTeamscreen::PanelParts() const {

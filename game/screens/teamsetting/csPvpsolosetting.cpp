@@ -58,7 +58,7 @@ void csPvpsolosetting::OnClickedTeamselectStart(int32_t /*team*/) {
 
 void csPvpsolosetting::OnClickedTeamselectEnd(int32_t /*team*/) {
     const csUserManager* um = csUserManager::INSTANCE.get();
-    if (csPreview* preview = csPreview::INSTANCE.get(); preview != nullptr && um != nullptr)
+    if (csPreview* preview = um != nullptr ? TeamPreview() : nullptr)
         preview->StartPreview(um->m_Pvpsoloteam, -1.f);
     ReloadTotalinfo();
 }
@@ -97,7 +97,7 @@ void csPvpsolosetting::OnClickExit() {
     HideBlackback();
     if (eng::GameObject* panel = m_objOperatorinfopanel.get()) eng::Destroy(panel);
     m_objOperatorinfopanel = nullptr;
-    if (csPreview* preview = csPreview::INSTANCE.get()) preview->PausePreview();
+    PauseTeampreview();
     StartCoroutine(CoSaveMyteams(), "CoSaveMyteams");
 }
 
@@ -113,9 +113,13 @@ eng::Task csPvpsolosetting::CoSaveMyteams() {
         co_return;
     }
     // The edited team stays in the user state on a failure (generic text); the next exit compares
-    // and sends again.
+    // and sends again. A reply with another team than the one sent (a garbled one) is no answer.
     eng::TaskOf<csOutcome<ZGS_CHANGE_PVPTEAM1_SUCC_U>> call = csRequestTask::Call<ZGS_CHANGE_PVPTEAM1_SUCC_U>(
-        [now](csNetworkManager& n) { return n.SendChangePvpteam1({now}); }, {.leadFrame = true});
+        [now](csNetworkManager& n) { return n.SendChangePvpteam1({now}); },
+        {.leadFrame = true, .accept = [now](const csReplyAnswer& answer) {
+             const auto* saved = answer.First<ZGS_CHANGE_PVPTEAM1_SUCC_U>();
+             return saved != nullptr && !csTeamsettingRules::TeamDiffers(saved->TEAMSLOTS[0], now);
+         }});
     const csOutcome<ZGS_CHANGE_PVPTEAM1_SUCC_U> outcome = co_await call;
     if (outcome.ok())
         if (csPvpsolosetting* s = self.get()) s->ProcessChangePvpteam1(outcome.value());

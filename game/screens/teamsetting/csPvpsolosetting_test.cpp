@@ -1,11 +1,15 @@
 #include "game/screens/teamsetting/csPvpsolosetting.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/protocol/zgsPvpteam.h"
 #include "game/screens/teamsetting/ArenaTeamTest.h"
+#include "testkit/FakeServer.h"
 
 namespace {
 
@@ -52,9 +56,7 @@ TEST_F(csPvpsolosettingTest, ListUnitsArePlacedIntoTheSlotsThatTakeThemAndSentOn
     EXPECT_EQ(Parts(), (std::array<int32_t, 4>{0, 0, 21, 0}));
     EXPECT_TRUE(PartsMarked(screen, 21));
 
-    ZGS_MYTEAM stored = Team(5, {11, 12, 0, 0}, {0, 0, 21, 0});
-    stored.m_strSkinrank = u"A";
-    Script(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, {Success(stored)});
+    Script(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, {Success(Team(5, {11, 12, 0, 0}, {0, 0, 21, 0}))});
     screen->OnClickExit();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM1));
     ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
@@ -70,7 +72,7 @@ TEST_F(csPvpsolosettingTest, ListUnitsArePlacedIntoTheSlotsThatTakeThemAndSentOn
     const int32_t expected[] = {11, 12, 0, 0, 0, 0, 21, 0, 0, 0};  // operators, parts, strikers
     for (size_t k = 0; k < 10; ++k) EXPECT_EQ(I32At(b, 24 + 4 * k), expected[k]) << k;
 
-    EXPECT_EQ(um->m_Pvpsoloteam.m_strSkinrank, u"A");  // the server's row
+    EXPECT_EQ(Parts(), (std::array<int32_t, 4>{0, 0, 21, 0}));  // the stored team
     EXPECT_TRUE(opener->activeSelf());
 }
 
@@ -149,6 +151,44 @@ TEST_F(csPvpsolosettingTest, AFailedSaveShowsTheFailureTextAndTheNextExitSendsAg
     screen->OnClickExit();
     ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, 2));
     EXPECT_TRUE(StepUntil([&] { return Closed(); }, 10));
+}
+
+// A save's answer lost or unreadable, in every way a reply is damaged on its way, and a reply
+// with another team than the one sent (a garbled one, here without the battleship): nothing of it
+// is taken, the team keeps its battleship and the edit, the failure is told, and the next exit
+// saves and leaves.
+TEST_F(csPvpsolosettingTest, ADamagedOrGarbledAnswerKeepsTheTeamAndTheScreenCanBeLeft) {
+    std::vector<std::string> names;
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages) names.push_back(testkit::DamageName(how));
+    names.push_back("garbled");
+    size_t sends = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        if (Closed()) screen = Open<csPvpsolosetting>(csArenaTeamscreenKind::Solo);
+        ASSERT_NE(screen, nullptr);
+        ClearPopups();
+        screen->SelectSkincard(i % 2 == 0 ? "S" : "A", 0);  // a change to send
+        const ZGS_MYTEAM sent = um->m_Pvpsoloteam.Team();
+        testkit::FakeServer::Batch batch;
+        if (i < std::size(testkit::kReplyDamages))
+            batch = testkit::DamagedBatch({Success(sent)}, 0, testkit::kReplyDamages[i]);
+        else
+            batch.frames = {Success(Team(0, {11, 0, 0, 0}))};
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_CHANGE_PVPTEAM1), batch);
+        screen->OnClickExit();
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, ++sends));
+        ASSERT_FALSE(Closed());
+        EXPECT_EQ(um->m_Pvpsoloteam.m_iSpaceshipid, 5);
+        EXPECT_EQ(um->m_Pvpsoloteam.m_strSkinrank, sent.m_strSkinrank);
+        ASSERT_FALSE(Popups().empty());
+        EXPECT_EQ(Popups().back(), FailText());
+
+        Script(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, {Success(sent)});
+        screen->OnClickExit();
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_CHANGE_PVPTEAM1, ++sends));
+        ASSERT_TRUE(StepUntil([&] { return Closed(); }, 10));
+        EXPECT_EQ(um->m_Pvpsoloteam.m_iSpaceshipid, 5);
+    }
 }
 
 }  // namespace

@@ -183,8 +183,9 @@ void csInvasionView::ShowLightning() {
 void csInvasionView::ShowMoney() {
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) return;
-    if (eng::Text* t = m_strGold.get()) t->SetText(std::to_string(um->m_lGold));
-    if (eng::Text* t = m_strCrystal.get()) t->SetText(std::to_string(um->m_iCrystal));
+    // Written as every header writes them, with thousands separators.
+    if (eng::Text* t = m_strGold.get()) t->SetText(csUserManager::GoldText(um->m_lGold));
+    if (eng::Text* t = m_strCrystal.get()) t->SetText(csUserManager::GoldText(um->m_iCrystal));
 }
 
 std::string csInvasionView::AlimText(const InvasionAlimRecord& alim) {

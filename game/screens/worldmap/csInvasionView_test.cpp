@@ -247,7 +247,7 @@ TEST_F(InvasionViewTest, EnteringBuildsEachPlanetFromTheReply) {
     // The own planet's cool time runs out: its button comes back, and collects.
     ASSERT_TRUE(StepUntil([&] { return Shown(Icon(3)->m_btnPlanet); }, 600));
     EXPECT_EQ(Text(Icon(3)->m_strState), "Yours");
-    EXPECT_EQ(Text(Icon(3)->m_strPlanetbutton), "Collect the yield");
+    EXPECT_EQ(Text(Icon(3)->m_strPlanetbutton), csInvplaneticon::kCollectCaption);
     EXPECT_EQ(view->Alims().size(), 2u);
 }
 
@@ -318,11 +318,26 @@ TEST_F(InvasionViewTest, CollectingFreesTheOwnPlanetAndShowsItsYield) {
     yield.m_iPlanetindex = 3;
     yield.m_arrItems = {ZGS_MYITEM{101, 2}};
     yield.m_iItemcount = 1;
-    PressPlanet(3, "Planet", P::ZGS_RECV_INVASION, {testkit::Reply(P::ZGS_RECV_INVASION_SUCC_U, yield)});
+    Script(P::ZGS_RECV_INVASION, {testkit::Reply(P::ZGS_RECV_INVASION_SUCC_U, yield)});
+    // Collecting gives the planet up: its button says so, and a press asks first with the yield it
+    // brings; Cancel keeps the planet and sends nothing.
+    EXPECT_EQ(Text(Icon(3)->m_strPlanetbutton), csInvplaneticon::kCollectCaption);
+    ASSERT_TRUE(Press(Icon(3), "Planet"));
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(
+        Popups().back(),
+        "Collect 6000 gold from Planet 3? Collecting gives the planet up: it is free for anyone to take.");
+    ASSERT_TRUE(Answer(false));
+    stepper.Step(10);
+    EXPECT_TRUE(Sent(P::ZGS_RECV_INVASION).empty());
+    EXPECT_EQ(Text(Icon(3)->m_strState), "Yours");
+    ASSERT_TRUE(Press(Icon(3), "Planet"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(StepUntil([&] { return !Sent(P::ZGS_RECV_INVASION).empty() && !view->IsWaitingPacket(); }));
     EXPECT_EQ(Asked<ZGS_RECV_INVASION>(P::ZGS_RECV_INVASION).m_iPlanetindex, 3);
     EXPECT_EQ(um->m_lGold, 7000);
     EXPECT_EQ(um->m_hashMyitems.at(101).m_iCount, 2);
-    EXPECT_EQ(Text(view->m_strGold), "7000");
+    EXPECT_EQ(Text(view->m_strGold), "7,000");  // grouped, as the lobby's header writes it
     EXPECT_EQ(view->MYPLANET(), 0);
     EXPECT_EQ(Text(Icon(3)->m_strState), "Free");
     EXPECT_TRUE(Shown(Icon(1)->m_btnPlanet)) << "every invade button shows again";

@@ -18,6 +18,7 @@
 #include "game/screens/worldmap/csExploretable.h"
 #include "game/screens/worldmap/csInvasionView.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csMessagePopup.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -166,9 +167,7 @@ void csInvplaneticon::Show() {
     // none in a cool time, and none but the own while the player holds a planet.
     const bool button = !cooling && (mine || m_bInvade);
     ShowControl(m_btnPlanet, button);
-    SetText(m_strPlanetbutton, mine   ? "Collect the yield"
-                               : free ? "Take this planet"
-                                      : "See the holder's fleet");
+    SetText(m_strPlanetbutton, mine ? kCollectCaption : free ? "Take this planet" : "See the holder's fleet");
     ShowTimes();
 }
 
@@ -211,13 +210,38 @@ void csInvplaneticon::Update() {
     ShowTimes();
 }
 
+std::string csInvplaneticon::CollectQuestion() const {
+    const csJsondatas* db = csJsondatas::INSTANCE.get();
+    const std::string& table = db != nullptr ? db->m_Popupcodes.GetText("csInvplaneticon1-4") : std::string();
+    const int64_t cap = int64_t{std::max(m_Row.MAXTIME, 0)} * 60;
+    return eng::Format(table.empty() ? std::string(kCollectText) : table,
+                       m_Row.Yield(std::min(m_lHeldseconds, cap)), m_iUniqindex);
+}
+
 void csInvplaneticon::OnClickedPlanet() {
     csInvasionView* view = m_lpInvasionview.get();
     if (view == nullptr || m_State == State::Cooltime) return;
+    const bool mine = IsMine();
+    if (!mine && !m_bInvade) return;
+    // Collecting gives the planet up: the player is asked first, with what it brings.
+    if (mine) {
+        const eng::Ref<csInvplaneticon> self(this);
+        csMessagePopup::ShowQuestion(CollectQuestion(), [self] {
+            if (csInvplaneticon* icon = self.get();
+                icon && icon->IsMine() && icon->m_State != State::Cooltime)
+                icon->SendPlanet();
+        });
+        return;
+    }
+    SendPlanet();
+}
+
+void csInvplaneticon::SendPlanet() {
+    csInvasionView* view = m_lpInvasionview.get();
+    if (view == nullptr) return;
     const int32_t group = view->GROUPINDEX();
     const int32_t planet = m_iUniqindex;
     const bool mine = IsMine();
-    if (!mine && !m_bInvade) return;
     view->SendPlanetRequest([group, planet, mine, free = m_State == State::Free](csNetworkManager& n) {
         if (mine) return n.SendRecvInvasion(group, planet);
         if (free) return n.SendSetInvasion(group, planet);

@@ -28,6 +28,11 @@ class csInvplaneticon : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Invplaneticon";
     static constexpr int32_t kMaxLevel = 4;
+    // The own planet's button says what collecting costs, and asks before: {0} the yield in gold,
+    // {1} the planet.
+    static constexpr const char* kCollectCaption = "Collect the yield and give the planet up";
+    static constexpr const char* kCollectText =
+        "Collect {0} gold from Planet {1}? Collecting gives the planet up: it is free for anyone to take.";
 
     enum class State : int32_t { Free, Held, War, Cooltime };
 
@@ -70,13 +75,17 @@ public:
     // Once a second: the held time counts on (up to MAXTIME), the cool time down.
     void Update() override;
 
+    // Takes a free planet or asks for another holder's fleet at once; on the own planet, asks
+    // first (CollectQuestion) and collects on its OK.
     void OnClickedPlanet();
     void OnClickedUpgrade();
+    std::string CollectQuestion() const;
 
     // "HH:MM:SS" into buf, for labels redrawn each second.
     static std::string_view Clock(int64_t seconds, std::array<char, 24>& buf);
 
 private:
+    void SendPlanet();
     void Show();
     void ShowTimes();
     bool m_bInvade = true;
