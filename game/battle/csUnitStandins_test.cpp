@@ -33,8 +33,8 @@ protected:
         RegisterUnitStandins(*data);
     }
     static eng::GameObject* Make(const char* prefab) {
-        return eng::Instantiate(eng::Resources::Load<eng::ObjectTemplate>(std::string("Prefabs/Char/") + prefab),
-                                nullptr);
+        return eng::Instantiate(
+            eng::Resources::Load<eng::ObjectTemplate>(std::string("Prefabs/Char/") + prefab), nullptr);
     }
     static const eng::SpriteRenderer* BodyOf(const eng::GameObject* unit) {
         const eng::GameObject* spine = unit->FindChild("Axis/Spine");
