@@ -93,22 +93,6 @@ void KeepLevel(Act& a) {
         a.m_Kept["price"] = Act::Drawn(setting->m_strGoldcount->gameObject());
 }
 
-// The gold a growth took: the price drawn before it, the header's gold drawn before and after,
-// and the server's.
-std::string ShowsPaid(Act& a) {
-    const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
-    const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]), after = DrawnGold();
-    if (!price || *price <= 0) a.Fail("no gold price was drawn (\"" + a.m_Kept["price"] + "\")");
-    if (price && before && after && *before - *after != *price)
-        a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
-               ", not down by the price drawn, " + std::to_string(*price));
-    std::optional<int64_t> paid;
-    if (a.DevRead())
-        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
-            paid = *had - *has;
-    return a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
-}
-
 // The level shown against the server's, and risen from what the server held before.
 std::string ShowsLevel(Act& a, int32_t uniq, int64_t rise) {
     const std::string field = DevOperator(uniq, "LEVEL");
@@ -122,7 +106,7 @@ std::string ShowsLevel(Act& a, int32_t uniq, int64_t rise) {
     if (drawn && was && *drawn - *was < rise)
         a.Fail("the level drawn went from " + std::to_string(*was) + " to " + std::to_string(*drawn));
     shown += " (drawn before " + std::to_string(was.value_or(0)) + ")";
-    return shown + ", " + ShowsPaid(a);
+    return shown + ", " + journey::steps::GoldPaid(a, DrawnGold());
 }
 
 // The batch popup's price: the gold among the needs it draws.
@@ -172,7 +156,8 @@ std::string ShowsRank(Act& a) {
     if (drawn == before) a.Fail("the rank drawn did not change");
     if (a.DevRead() && (!held || *held != drawn))
         a.Fail("the screen draws rank " + drawn + ", the server holds " + held.value_or("none"));
-    return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "") + ", " + ShowsPaid(a);
+    return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "") + ", " +
+           journey::steps::GoldPaid(a, DrawnGold());
 }
 
 // The awakening the detail's icon draws, one step on from the server's before, the server's now.

@@ -87,18 +87,8 @@ std::string ShowsLevel(Act& a, bool priced) {
         a.Fail("the server's ship " + ship + " kept its level");
     if (!priced) return a.Same("ship " + ship + " level", level, a.Dev().Number(path));
     // The gold it took: the price drawn, by the header's gold drawn before and after and the server's.
-    const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
-    const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]), after = LobbyGold();
-    if (!price || *price <= 0) a.Fail("the detail drew no gold price (\"" + a.m_Kept["price"] + "\")");
-    if (price && before && after && *before - *after != *price)
-        a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
-               ", not down by the price drawn, " + std::to_string(*price));
-    std::optional<int64_t> paid;
-    if (a.DevRead())
-        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
-            paid = *had - *has;
     return a.Same("ship " + ship + " level", level, a.Dev().Number(path)) + ", " +
-           a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
+           journey::steps::GoldPaid(a, LobbyGold());
 }
 
 // The owned ship of the lowest level above 1, its list icon pressed.

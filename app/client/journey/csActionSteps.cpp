@@ -146,6 +146,20 @@ void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view
     into[item] += drawn.empty() ? 1 : Act::Figure(drawn).value_or(0);
 }
 
+std::string GoldPaid(Act& a, std::optional<int64_t> after) {
+    const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
+    const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]);
+    if (!price || *price <= 0) a.Fail("no gold price was drawn (\"" + a.m_Kept["price"] + "\")");
+    if (price && before && after && *before - *after != *price)
+        a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
+               ", not down by the price drawn, " + std::to_string(*price));
+    std::optional<int64_t> paid;
+    if (a.DevRead())
+        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
+            paid = *had - *has;
+    return a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
+}
+
 Goods DrawnGoods(eng::GameObject* cells, std::string& unknown) {
     Goods goods;
     for (int i = 0; cells && i < cells->childCount(); ++i)

@@ -621,17 +621,9 @@ void csBattleshipinfo::OnClickedBuy() {
 }
 
 eng::Task csBattleshipinfo::CoBuySpaceship(int32_t spaceshipindex) {
-    // A purchase whose answer was lost is learnt first: bought again blind it could be paid twice.
-    spaceship::csSpaceshipDoubt& doubt = m_Buydoubt;
-    if (doubt.doubt.InDoubt()) {
-        eng::TaskOf<std::optional<bool>> learn = doubt.doubt.Learn();
-        const std::optional<bool> taken = co_await learn;
-        if (!taken) co_return;
-        if (*taken) {
-            if (const auto ship = spaceship::OwnedOfKind(doubt.spaceshipindex)) ShowBought(*ship);
-            co_return;
-        }
-    }
+    eng::TaskOf<bool> clear =
+        m_Buydoubt.ClearToBuy([this](const ZGS_MYSPACESHIP& ship) { ShowBought(ship); });
+    if (!co_await clear) co_return;
     const csPurse paid = csPurse::Now();
     eng::TaskOf<csOutcome<ZGS_BUY_SPACESHIP_SUCC_U>> call = csRequestTask::Call<ZGS_BUY_SPACESHIP_SUCC_U>(
         [spaceshipindex](csNetworkManager& n) { return n.SendBuySpaceship(spaceshipindex); },

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/text/Color.h"
 #include "game/protocol/zgsOwned.h"
 #include "game/ui/csPurchaseDoubt.h"
@@ -51,6 +52,10 @@ struct csSpaceshipDoubt {
     int32_t spaceshipindex = 0;
     // In doubt until learnt: it went through when a price was taken or the kind came to be owned.
     void Lost(int32_t kind, const csPurse& paidwith);
+    // Before a purchase: true to buy. A purchase whose answer was lost is learnt first, since bought
+    // again blind it could be paid twice: false while it cannot be learnt, and false when it went
+    // through, the ship bought then handed to `bought`.
+    eng::TaskOf<bool> ClearToBuy(std::function<void(const ZGS_MYSPACESHIP&)> bought);
 };
 // The owned spaceship of the kind; none while none is owned.
 std::optional<ZGS_MYSPACESHIP> OwnedOfKind(int32_t spaceshipindex);
