@@ -573,6 +573,13 @@ bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds budg
     return true;
 }
 
+std::vector<LostPurchase> LostPurchases() {
+    std::vector<LostPurchase> cases;
+    for (const ReplyDamage how : kReplyDamages) cases.push_back({how, true});
+    cases.push_back({ReplyDamage::Drop, false});
+    return cases;
+}
+
 const char* DamageName(ReplyDamage how) {
     switch (how) {
         case ReplyDamage::Short:

@@ -214,6 +214,15 @@ const char* DamageName(ReplyDamage how);
 // The batch of these frames with the one at `which` damaged so.
 FakeServer::Batch DamagedBatch(std::vector<PacketEntry> frames, size_t which, ReplyDamage how);
 
+// A purchase whose answer was lost on its way: every damage of a purchase the server took, and a
+// dropped answer of one it did not take.
+struct LostPurchase {
+    ReplyDamage how;
+    bool taken;
+    std::string Name() const { return std::string(DamageName(how)) + (taken ? ", taken" : ", not taken"); }
+};
+std::vector<LostPurchase> LostPurchases();
+
 // Waits until pred() holds, yielding between checks; false when the budget
 // ran out. For conditions that other threads make true.
 bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds budget = std::chrono::seconds(5));

@@ -130,16 +130,10 @@ TEST_F(ArenaStore, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
     ok.STOREITEM[0] = {3, 2};
     ok.ITEM[0] = {32, 5};
     ok.ARENACOIN[0] = {10, 850};
-    struct Case {
-        testkit::ReplyDamage how;
-        bool taken;
-    };
-    std::vector<Case> cases;
-    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
-    cases.push_back({testkit::ReplyDamage::Drop, false});
+    const std::vector<testkit::LostPurchase> cases = testkit::LostPurchases();
     size_t buys = 0, logins = 0, lists = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+    for (const testkit::LostPurchase& c : cases) {
+        SCOPED_TRACE(c.Name());
         um->m_hashMyitems[10] = {10, 900};
         csArenastoreview* view = Open({List({{3, 1}})});
         ++lists;

@@ -161,16 +161,10 @@ TEST_F(csHeartstoreTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
     const PacketEntry bought =
         testkit::Reply(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM_SUCC_U,
                        ZGS_BUY_HEARTSTOREITEM_SUCC_U{{ZGS_MYITEM{600001, 4}}, {ZGS_MYITEM{12, 500}}});
-    struct Case {
-        testkit::ReplyDamage how;
-        bool taken;
-    };
-    std::vector<Case> cases;
-    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
-    cases.push_back({testkit::ReplyDamage::Drop, false});
+    const std::vector<testkit::LostPurchase> cases = testkit::LostPurchases();
     size_t buys = 0, logins = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+    for (const testkit::LostPurchase& c : cases) {
+        SCOPED_TRACE(c.Name());
         um->m_hashMyitems = {{12, {12, 2000}}};
         csHeartstore* store = Open();
         server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM),

@@ -231,16 +231,10 @@ TEST_F(Extrastore, GoldPackPaysDataTimesCountOnTopOfTheRepliedGold) {
 // bought again, and the store shows the gold and the slots the server holds; one it did not take is
 // bought once by the next press.
 TEST_F(Extrastore, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
-    struct Case {
-        testkit::ReplyDamage how;
-        bool taken;
-    };
-    std::vector<Case> cases;
-    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
-    cases.push_back({testkit::ReplyDamage::Drop, false});
+    const std::vector<testkit::LostPurchase> cases = testkit::LostPurchases();
     size_t buys = 0, logins = 0, lists = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+    for (const testkit::LostPurchase& c : cases) {
+        SCOPED_TRACE(c.Name());
         um->m_lGold = 9000;
         csExtrastore* store = Open();
         ++lists;

@@ -82,16 +82,10 @@ TEST_F(GachyaPull, RepliesAreAppliedAndTheResultShowsEveryPage) {
 // not made again, and the gate shows the balances the server holds; one it did not make is made
 // once by the next press.
 TEST_F(GachyaPull, ALostAnswerIsLearntBeforeThePullIsMadeAgain) {
-    struct Case {
-        testkit::ReplyDamage how;
-        bool taken;
-    };
-    std::vector<Case> cases;
-    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
-    cases.push_back({testkit::ReplyDamage::Drop, false});
+    const std::vector<testkit::LostPurchase> cases = testkit::LostPurchases();
     size_t pulls = 0, logins = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+    for (const testkit::LostPurchase& c : cases) {
+        SCOPED_TRACE(c.Name());
         um->m_iCrystal = 300;
         const std::vector<PacketEntry> pulled = {PageEntry(Page({1, 0, 0})), EndEntry(200, um->m_lGold)};
         server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_GACHYA_NEW), testkit::DamagedBatch(pulled, 1, c.how));

@@ -301,16 +301,10 @@ TEST_F(csSpaceshipGridTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
     ok.m_iCrystal = 7;
     ok.m_lMygold = 4000;
     const PacketEntry bought = testkit::Reply(ZGSProtocol::ZGS_BUY_SPACESHIP_SUCC_U, ok);
-    struct Case {
-        testkit::ReplyDamage how;
-        bool taken;
-    };
-    std::vector<Case> cases;
-    for (const testkit::ReplyDamage how : testkit::kReplyDamages) cases.push_back({how, true});
-    cases.push_back({testkit::ReplyDamage::Drop, false});
+    const std::vector<testkit::LostPurchase> cases = testkit::LostPurchases();
     size_t buys = 0, logins = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(testkit::DamageName(c.how)) + (c.taken ? ", taken" : ", not taken"));
+    for (const testkit::LostPurchase& c : cases) {
+        SCOPED_TRACE(c.Name());
         um->m_lGold = 9000;
         um->m_iCrystal = 7;
         um->m_hashMyspaceships.erase(902);
