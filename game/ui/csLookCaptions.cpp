@@ -166,7 +166,11 @@ constexpr Row kRows[] = {
     {"Awakentable", "Awakening"},
     {"Awakennemo", "Awakening"},
     {"AwakenView", "Awakening"},
-    {"Arrow", "Tap here"},
+    // The battle's arrows at the screen's edge, toward what they point at off screen.
+    {"Arrow", "Off screen this way"},
+    {"Monsterarrow", "Monster off screen this way"},
+    {"Opponentarrow", "Opponent's ship off screen this way"},
+    {"Guardarrow", "Ship to guard off screen this way"},
     {"Arenaminiview", "Arena"},
     {"Arena3on3Teamsetting", "Three-on-three team"},
     {"Weirdicon", "Anomaly"},
