@@ -697,6 +697,8 @@ constexpr Row kRows[] = {
     {"EssenceResearch", "Essence research"},
     {"Publicchip", "Shared chips"},
     {"FleetenergyView", "Fleet energy"},
+    {"Energypoints", "Fleet energy"},                 // a gauge's points of its maximum
+    {"btnFleetenergy/Gauge/Energypoints", "Points"},  // on the button that says Fleet energy
     {"Excute", "Use"},
     // A plus uses one unit at once (and asks first); the use button takes the chosen counts.
     {"Useitemchip0/Plus", "Use one now"},
