@@ -253,7 +253,9 @@ private:
     eng::Task CoEatRemainitems();
     eng::GameObject* MakeDrop(eng::ObjectTemplate* tmpl, eng::Vector3 point, int32_t value, float mindist,
                               float maxdist, eng::GameObject* pulltarget, int32_t finished);
-    eng::GameObject* MakeTableArrow(eng::GameObject* obj, std::map<uint64_t, ArrowEntry>& table);
+    // `name` says what the arrow points at: its words on the look are found by it.
+    eng::GameObject* MakeTableArrow(eng::GameObject* obj, std::map<uint64_t, ArrowEntry>& table,
+                                    const char* name);
     eng::Transform* MakeGainnumber(int32_t amount, std::string_view clip);
     eng::Ref<eng::GameObject> m_objNumberpool;                // inactive holder of the idle numbers
     std::vector<eng::Ref<eng::GameObject>> m_lstFreenumbers;  // the idle numbers

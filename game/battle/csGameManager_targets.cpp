@@ -178,10 +178,12 @@ void csGameManager::LockOn(csCharacter* target) {
     m_lpLockontarget = target;
 }
 
-eng::GameObject* csGameManager::MakeTableArrow(eng::GameObject* obj, std::map<uint64_t, ArrowEntry>& table) {
+eng::GameObject* csGameManager::MakeTableArrow(eng::GameObject* obj, std::map<uint64_t, ArrowEntry>& table,
+                                               const char* name) {
     if (!obj) return nullptr;
     eng::GameObject* arrow = eng::Instantiate(m_pfArrow.get(), m_objArrowmanager.get());
     if (!arrow) return nullptr;
+    arrow->SetName(name);
     arrow->transform()->SetLocalScale(eng::Vector3::one());
     ArrowEntry& entry = table[obj->instanceId()];
     // A second arrow for the same object replaces the first instead of leaving it stranded.
@@ -191,13 +193,16 @@ eng::GameObject* csGameManager::MakeTableArrow(eng::GameObject* obj, std::map<ui
 }
 
 eng::GameObject* csGameManager::MakeArrow(eng::GameObject* monster) {
-    eng::GameObject* arrow = MakeTableArrow(monster, m_hashMonsterarrows);
+    // The monsters' table also holds the ship a decoy battle or an escort mission guards.
+    const auto* ship = monster ? monster->GetComponent<csHero>() : nullptr;
+    eng::GameObject* arrow = MakeTableArrow(monster, m_hashMonsterarrows,
+                                            ship && ship->TEAMNUMBER() == 1 ? "Guardarrow" : "Monsterarrow");
     if (arrow) UpdateArrow(monster, arrow);
     return arrow;
 }
 
 eng::GameObject* csGameManager::MakeHeroArrow(eng::GameObject* unit) {
-    eng::GameObject* arrow = MakeTableArrow(unit, m_hashUnitarrows);
+    eng::GameObject* arrow = MakeTableArrow(unit, m_hashUnitarrows, "Opponentarrow");
     if (!arrow) return nullptr;
     if (auto* image = arrow->GetComponent<eng::Image>()) image->SetColor(kHeroArrowColor);
     UpdateArrow(unit, arrow);

@@ -161,6 +161,9 @@ eng::Task csPvp3on3Manager::CoStart3on3pvp() {
             eng::Destroy(sensor);
             continue;
         }
+        // The opponent's ships fly and fight by their own AI, as the solo arena's does: left to
+        // the stick they would wait at their start, out of reach, until the clock ran out.
+        ship->ISCOPY(true);
         ship->AddPvphpbar(5, static_cast<int32_t>(i));
         m_Enemyheroes[i] = ship;
         FitBody(ship, dist);

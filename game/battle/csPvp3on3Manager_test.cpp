@@ -141,6 +141,9 @@ TEST_F(csPvp3on3ManagerTest, AScriptedBattleReportsOnceAndHandsTheResultScreenEv
     csHero* my2 = mode->m_Myheroes[2].get();
     EXPECT_EQ(battle->HERO(), my0);
     EXPECT_FALSE(mode->ISALLDEAD());
+    // The player flies one ship at a time; the opponent's fly by their own AI.
+    for (const auto& ship : mode->m_Myheroes) EXPECT_FALSE(ship->ISCOPY());
+    for (const auto& ship : mode->m_Enemyheroes) EXPECT_TRUE(ship->ISCOPY());
 
     // Ship 2 falls first, then the controlled ship: control passes to ship 3.
     Kill(my1);
@@ -311,18 +314,22 @@ TEST_F(csPvp3on3ManagerTest, TheCentreIsTheMidpointOfTheLivingShipsAndTheClockSp
 }
 
 // A fight whose clock runs out ends when the time-out's tenths have emptied one side: the end is
-// reported once, with the hulls left, and the result screen opens.
+// reported once, with the hulls left, and the result screen opens. Each step takes its tenth of
+// both sides before the end is judged, so two fleets as strong fall in the same step and the
+// report holds both sides' hulls after it: the server judges the tie.
 TEST_F(csPvp3on3ManagerTest, AFightWhoseClockRunsOutEndsWhenTheTimeOutEmptiesASide) {
     struct Case {
         const char* name;
         double mine, theirs;  // hull left on each ship, of its total
-        bool iout;
+        bool mineout, theirsout;
     };
     size_t reports = 0;
-    for (const Case& c : {Case{"theirs weaker", 0.9, 0.3, false}, Case{"mine weaker", 0.2, 0.8, true}}) {
+    for (const Case& c :
+         {Case{"theirs weaker", 0.9, 0.3, false, true}, Case{"mine weaker", 0.2, 0.8, true, false},
+          Case{"as strong", 0.3, 0.3, true, true}}) {
         SCOPED_TRACE(c.name);
         shown = {};
-        Script(Z::ZGS_PVP3ON3_END, {EndSucc(c.iout ? 0 : 1)});
+        Script(Z::ZGS_PVP3ON3_END, {EndSucc(c.mineout ? 0 : 1)});
         Start(Teams());
         ASSERT_TRUE(StepUntil(
             step, [&] { return battle->ISGAMETIMING(); }, 300));
@@ -333,12 +340,11 @@ TEST_F(csPvp3on3ManagerTest, AFightWhoseClockRunsOutEndsWhenTheTimeOutEmptiesASi
             step, [&] { return shown.messages > 0; }, 600));
         const auto sent = Sent(Z::ZGS_PVP3ON3_END);
         ASSERT_EQ(sent.size(), reports + 1);
-        EXPECT_EQ(Field(sent[reports], 8) == 0, c.iout);    // my HP
-        EXPECT_EQ(Field(sent[reports], 16) == 0, !c.iout);  // enemy HP
-        EXPECT_GT(Field(sent[reports], 8) + Field(sent[reports], 16), 0) << "the clock stops with the end";
+        EXPECT_EQ(Field(sent[reports], 8) == 0, c.mineout);     // my HP
+        EXPECT_EQ(Field(sent[reports], 16) == 0, c.theirsout);  // enemy HP
         ++reports;
         EXPECT_EQ(shown.messages, 1);
-        EXPECT_EQ(shown.won, !c.iout);
+        EXPECT_EQ(shown.won, !c.mineout);
         step.Step(2);
     }
 }

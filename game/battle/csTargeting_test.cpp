@@ -20,6 +20,7 @@
 #include "game/battle/csMonster.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/ui/csLookCaptions.h"
 #include "testkit/EngineTest.h"
 
 namespace {
@@ -451,6 +452,29 @@ TEST_F(ArrowTest, HeroArrowsAreBlueAndKeptApart) {
     gm->m_pfArrow = nullptr;
     EXPECT_EQ(gm->MakeArrow(rival->gameObject()), nullptr);
     EXPECT_EQ(gm->MakeArrow(nullptr), nullptr);
+}
+
+// An arrow says what it points at: a monster, the opponent's ship, or the ship a battle guards.
+TEST_F(ArrowTest, EachArrowSaysWhatItPointsAt) {
+    Monster* boss = MakeMonster("Boss", {0.f, 100.f, 0.f});
+    Ship* rival = MakeShip("Rival", {0.f, -100.f, 0.f}, 2, gm->m_SpaceshipManager.get());
+    Ship* guarded = MakeShip("Decoy", {100.f, 0.f, 0.f}, 1, gm->m_SpaceshipManager.get());
+    struct Case {
+        const char* label;
+        eng::GameObject* arrow;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a monster", gm->MakeArrow(boss->gameObject()), "Monster off screen this way"},
+        {"the opponent's ship", gm->MakeHeroArrow(rival->gameObject()),
+         "Opponent's ship off screen this way"},
+        {"the ship guarded", gm->MakeArrow(guarded->gameObject()), "Ship to guard off screen this way"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NE(c.arrow, nullptr);
+        EXPECT_EQ(csLookCaptions::Find(*c.arrow, false), c.words);
+    }
 }
 
 TEST_F(ArrowTest, ArrowPassesToTheNextSegment) {

@@ -40,9 +40,6 @@ constexpr const char* kTabnames[] = {"btnWorldmap",  "Bottommenu1", "btnFleet", 
 // Which tabs have a window to open.
 constexpr bool kTabwindows[] = {true, false, true, true, true, false, false};
 
-// Cells of the fleet-energy gauge; those beyond the table's maximum stay unpainted.
-constexpr int kGaugecells = 10;
-
 // A button with the badge its refresh shows ("Alimicon"), and the count it writes ("Mailcount"),
 // both on its corner: a count that comes or goes moves no other control.
 eng::GameObject* Badged(const csTreeBuilder& b, eng::GameObject* button, bool count) {
@@ -61,10 +58,11 @@ void BuildHeader(const csTreeBuilder& panel, csMainLobby* hub) {
     header.Button("btnSetting", &csMainLobby::OnClickedSetting);
     // The buttons before the figures: a longer name or a larger sum moves none of them.
     eng::Button* energy = header.Button("btnFleetenergy", &csMainLobby::OnClickedFleetenergy);
-    csTreeBuilder gauge = header.At(energy->gameObject()).Node("Gauge");
-    for (int k = 0; k < kGaugecells; ++k) gauge.Image("Cell" + std::to_string(k));
+    // Its caption first, then the gauge's points: a tap there reads the button's name.
+    header.At(energy->gameObject()).Label("Label")->SetText("Fleet energy");
+    eng::GameObject* gauge = csFleetenergy::BuildCells(header.At(energy->gameObject()), "Gauge");
     auto* meter = energy->gameObject()->AddComponent<csFleetenergy>();
-    meter->m_tfGaugeparent = gauge.obj();
+    meter->m_tfGaugeparent = gauge;
     hub->m_Fleetenergy = meter;
     hub->m_strUsername = header.Label("Username");
     hub->m_strUserlevel = header.Label("Userlevel");

@@ -12,10 +12,13 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/battle/csEnergyUI.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csHero.h"
+#include "game/battle/csPvp3on3Manager.h"
 #include "game/battle/csUnitStandins.h"
 #include "game/battle/csWaveManager.h"
 #include "game/battle/results/csBattleresults.h"
@@ -25,6 +28,7 @@
 #include "game/flow/csMainManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsMission.h"
+#include "game/protocol/zgsPvp3on3.h"
 #include "game/protocol/zgsSpecialwar.h"
 #include "game/state/csUserManager.h"
 #include "testkit/FixtureTables.h"
@@ -207,6 +211,63 @@ TEST_F(AutopilotMission, ADebrisWarShootsItsLinesMonstersDownAndBringsTheirGold)
     ASSERT_NE(result, nullptr);
     ASSERT_NE(result->m_strGold, nullptr);
     EXPECT_EQ(result->m_strGold->text(), std::to_string(gold));
+}
+
+// The three-on-three arena on the development tables, as the development server starts it: the
+// player's three arena ships at their line, the opponent's three fifty units away, nobody on
+// the stick. The opponent's ships come to the fight by their own AI, the two fleets trade hits
+// while the clock still runs, and the battle goes on to its report and its result.
+TEST_F(AutopilotMission, TheThreeOnThreeFleetsMeetAndTradeHitsBeforeTheClockRunsOut) {
+    for (csTeamloadout& team : um->m_Pvp3on3team) team = um->m_Myteams[0];
+    PvpOpponentBlock opponent;
+    opponent.USERINDEX = 2001;
+    opponent.NICKNAME = eng::Utf8ToUtf16("Vega");
+    opponent.LEVEL = 3;
+    opponent.SCORE = 140;
+    for (PvpTeamBlock& team : opponent.TEAMS) {
+        team.SPACESHIP[0].m_iUniqindex = 9101;
+        team.SPACESHIP[0].m_iSpaceshipindex = 1;
+        team.SPACESHIP[0].m_strRank = u"C";
+        team.SPACESHIP[0].m_iLevel = 2;
+        const int32_t ops[4] = {5, 7, 1, 5};
+        for (size_t k = 0; k < 4; ++k) {
+            team.OPERATORS[k].m_iUniqindex = 9201 + 10 * static_cast<int32_t>(k);
+            team.OPERATORS[k].m_iOperatorindex = ops[k];
+            team.OPERATORS[k].m_strRank = u"C";
+            team.OPERATORS[k].m_iLevel = 2;
+            team.OPERATORS[k].m_iMental = 100;
+        }
+    }
+    ZGS_PVP3ON3_END_SUCC_U end;
+    end.ENEMYUSERINDEX = 2001;
+    end.ISWIN = 1;
+    end.DEGRADECOUNT = -1;
+    Script(Z::ZGS_PVP3ON3_END, {testkit::Reply(Z::ZGS_PVP3ON3_END_SUCC_U, end)});
+    eng::Random::InitState(7);
+    main->Pvp3on3start(opponent, 3131);
+    auto* arena = dynamic_cast<csPvp3on3Manager*>(mode);
+    ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return battle->ISGAMETIMING(); }, 600));
+    const auto sum = [](const auto& ships, float (csEnergyUI::*figure)() const) {
+        float total = 0;
+        for (const auto& ref : ships)
+            if (const csHero* ship = ref.get(); ship && ship->ENERGYUI())
+                total += (ship->ENERGYUI()->*figure)();
+        return total;
+    };
+    // Hits dealt by the player's ships, and damage theirs took (only the opponent deals it while
+    // the clock runs).
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return battle->m_fWavetime <= 0.f || (sum(arena->m_Myheroes, &csEnergyUI::HITDATA) > 0 &&
+                                                  sum(arena->m_Myheroes, &csEnergyUI::DAMAGEDATA) > 0);
+        },
+        60 * 60));
+    EXPECT_GT(battle->m_fWavetime, 0.f) << "the clock ran out before both fleets had hit";
+    EXPECT_GT(sum(arena->m_Myheroes, &csEnergyUI::HITDATA), 0.f);
+    EXPECT_GT(sum(arena->m_Myheroes, &csEnergyUI::DAMAGEDATA), 0.f);
+    EXPECT_TRUE(StepUntil([&] { return battle->m_uiPvpsoloClear != nullptr; }, 60 * 60));
+    EXPECT_EQ(Sent(Z::ZGS_PVP3ON3_END).size(), 1u);
 }
 
 }  // namespace

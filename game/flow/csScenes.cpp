@@ -186,7 +186,11 @@ void BuildLoading() {
     user->m_uiCanvas = canvas;
     // The title is a screen of its own: the boot's progress, then the start button.
     csLook::SetRole(canvas, eng::LookRole::Screen);
-    csTreeBuilder(canvas).Add<csStartupStatus>()->m_strStatus = csTreeBuilder(canvas).Label("Status");
+    eng::Text* status = csTreeBuilder(canvas).Label("Status");
+    csTreeBuilder(canvas).Add<csStartupStatus>()->m_strStatus = status;
+    // A line of its own at the foot of the title: each step's words change its width, which in the
+    // flow beside the buttons would move every one of them.
+    csLook::SetRole(status->gameObject(), eng::LookRole::DockBottom);
     eng::GameObject* bar = eng::GameObject::CreateUI("ProgressBar", canvas);
     loader->m_ProgressBarImage = bar->AddComponent<eng::Slider>();
     bar->SetActive(false);

@@ -2,12 +2,17 @@
 // server list and its rows, the region picker, the sign-in choice and the logout question.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Text.h"
 #include "game/flow/csScenes.h"
+#include "game/flow/csStartupLog.h"
 #include "game/flow/csUserManagerFlow.h"
 #include "game/screens/settings/csRegistAccount.h"
 #include "game/screens/settings/csServeritem.h"
@@ -147,6 +152,33 @@ TEST_F(TitleScene, TheLobbyTouchPoolHoldsFiveMarksOnceTheTitleStarts) {
     ASSERT_NE(user->m_TouchPool, nullptr);
     EXPECT_EQ(user->m_TouchPool->FreeCount(), 5);
     user->StopAllCoroutines();  // the boot itself is not run here
+}
+
+// The boot's status line changes its words at every step: it has a line of its own, so the
+// title's buttons stay where a person has found them.
+TEST_F(TitleScene, TheStatusLineChangesNoButtonsPlace) {
+    user->m_btnStart->SetActive(true);
+    user->m_btnLogout->SetActive(true);
+    const char* buttons[] = {"btnStart", "btnLogout", "btnServerselect", "btnRegionselect", "btnSetting"};
+    const auto places = [&] {
+        stepper.Step();
+        eng::Look::Flush();
+        std::vector<std::pair<float, float>> at;
+        for (const char* name : buttons) {
+            const eng::GameObject* b = canvas->FindChild(name);
+            EXPECT_NE(b, nullptr) << name;
+            if (b) at.emplace_back(b->look().x, b->look().y);
+        }
+        return at;
+    };
+    csStartupLog::Step("bundles 1/5");
+    const auto first = places();
+    for (const char* step :
+         {"server chosen 1", "a much longer step of the boot that says a lot more", "ok"}) {
+        SCOPED_TRACE(step);
+        csStartupLog::Step(step);
+        EXPECT_EQ(places(), first);
+    }
 }
 
 }  // namespace

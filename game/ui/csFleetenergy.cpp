@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csTreeBuilder.h"
@@ -25,7 +27,13 @@ void csFleetenergy::Paint(eng::GameObject* parent, int32_t points, int32_t max) 
         if (auto* img = parent->GetChild(k)->GetComponent<eng::Image>())
             img->SetColor({1.f, 1.f, 1.f, k < points ? 1.f : kUnlitAlpha});
     // The row is the maximum's cells long: the template's spare cells are no points.
-    for (int k = 0; k < parent->childCount(); ++k) parent->GetChild(k)->SetActive(k < cells);
+    for (int k = 0; k < parent->childCount(); ++k)
+        if (eng::GameObject* cell = parent->GetChild(k); cell->GetComponent<eng::Image>())
+            cell->SetActive(k < cells);
+    // No art draws the cells: the points held and the maximum in words, after them.
+    if (eng::GameObject* words = parent->FindChild(kPointsName))
+        if (auto* t = words->GetComponent<eng::Text>())
+            t->SetText(eng::Format("{0} / {1}", std::max(points, 0), std::max(max, 0)));
 }
 
 void csFleetenergy::RefreshFleetenergy() { Paint(m_tfGaugeparent.get(), Points(), MaxPoints()); }
@@ -33,6 +41,7 @@ void csFleetenergy::RefreshFleetenergy() { Paint(m_tfGaugeparent.get(), Points()
 eng::GameObject* csFleetenergy::BuildCells(const csTreeBuilder& at, const std::string& name) {
     csTreeBuilder cells = at.Node(name);
     for (int k = 0; k < kCells; ++k) cells.Image("Cell" + std::to_string(k));
+    cells.Label(kPointsName);
     return cells;
 }
 

@@ -226,7 +226,7 @@ bool BareFigure(const eng::Text& t) {
             continue;
         }
         // Letters of any script, markup: words, not a bare figure.
-        if (std::strchr(" :,./%+-x()[]", c) == nullptr || c == '\0') return false;
+        if (std::strchr(" \t:,./%+-x()[]", c) == nullptr || c == '\0') return false;
     }
     // A percentage whose number formats as nothing ("%") is a figure still.
     return digit || shown.find('%') != std::string::npos;

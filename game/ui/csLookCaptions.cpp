@@ -166,7 +166,11 @@ constexpr Row kRows[] = {
     {"Awakentable", "Awakening"},
     {"Awakennemo", "Awakening"},
     {"AwakenView", "Awakening"},
-    {"Arrow", "Tap here"},
+    // The battle's arrows at the screen's edge, toward what they point at off screen.
+    {"Arrow", "Off screen this way"},
+    {"Monsterarrow", "Monster off screen this way"},
+    {"Opponentarrow", "Opponent's ship off screen this way"},
+    {"Guardarrow", "Ship to guard off screen this way"},
     {"Arenaminiview", "Arena"},
     {"Arena3on3Teamsetting", "Three-on-three team"},
     {"Weirdicon", "Anomaly"},
@@ -693,6 +697,8 @@ constexpr Row kRows[] = {
     {"EssenceResearch", "Essence research"},
     {"Publicchip", "Shared chips"},
     {"FleetenergyView", "Fleet energy"},
+    {"Energypoints", "Fleet energy"},                 // a gauge's points of its maximum
+    {"btnFleetenergy/Gauge/Energypoints", "Points"},  // on the button that says Fleet energy
     {"Excute", "Use"},
     // A plus uses one unit at once (and asks first); the use button takes the chosen counts.
     {"Useitemchip0/Plus", "Use one now"},

@@ -52,6 +52,10 @@ TEST_F(csLookCaptionsTest, FindsTheRowOfTheLongestPathEndingInTheName) {
         // A placed decoy's buttons: its defence battle and that battle's briefing.
         {{"Decoybatch", "redback", "Battle"}, false, "Start the defence battle"},
         {{"Decoybatch", "redback", "Startinfo"}, false, "Defence battle briefing"},
+        // The battle's arrows toward what is off screen; the tutorial's own arrow keeps its words.
+        {{"ArrowManager", "Opponentarrow"}, false, "Opponent's ship off screen this way"},
+        {{"ArrowManager", "Monsterarrow"}, false, "Monster off screen this way"},
+        {{"TutorialArrow"}, false, "Tap here"},
     };
     for (const Case& c : cases) {
         eng::GameObject* g = Path(c.path);

@@ -300,6 +300,10 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
     eng::GameObject* times = label("FinishCrystal", "X30");  // a count with its times sign
     eng::GameObject* place = label("Curranking", "3 <size=25>rd</size>");
     eng::GameObject* close = label("3on3score", "60<size=30>PT</size>");  // its unit written close
+    eng::Text* resets =
+        eng::GameObject::CreateUI("Resetcount", eng::GameObject::CreateUI("Arenasoloview", view))
+            ->AddComponent<eng::Text>();
+    resets->SetText("3\t");  // a count the screen writes with a tab after it
     eng::Text* last = eng::GameObject::CreateUI("Lastscore", eng::GameObject::CreateUI("AbyssView", view))
                           ->AddComponent<eng::Text>();
     last->SetText("4000<size=12>pt</size>");  // a unit of its own case, written close
@@ -348,6 +352,7 @@ TEST_F(csLookWordsTest, PicturesAndFiguresSayWhatTheyAreOf) {
         {times, "Season-end crystals", eng::LookSource::Captions},
         {place, "Current rank", eng::LookSource::Captions},
         {close, "Three-on-three points", eng::LookSource::Captions},
+        {resets->gameObject(), "Refreshes left", eng::LookSource::Captions},
         {bar, "Hits 1,234", eng::LookSource::Captions},
         {last->gameObject(), "Last score", eng::LookSource::Captions},
         {inGold, "Price (gold)", eng::LookSource::Captions},

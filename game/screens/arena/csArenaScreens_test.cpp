@@ -574,6 +574,26 @@ TEST_F(ArenaScreens, ThreeOnThreeShowFromABrokenRowAndTheTopPercentage) {
         EXPECT_FLOAT_EQ(csArena3on3view::TopPercent(c.points), c.percent) << c.points;
 }
 
+// The lobby says its league once on its line, as the tier and its level ("GOLD - LEVEL 2"); the
+// league whose ranking the tabs list stands under its own heading, not beside it as a repeat.
+TEST_F(ArenaScreens, ThreeOnThreeSaysItsLeagueOnceOnItsLine) {
+    um->m_PvpInfos2.PVP3ON3SCORE = 600;
+    csArena3on3view* view = Open3on3({Ranking(0, 0)});
+    const std::string tier = view->m_str3on3Leaguename->text();
+    ASSERT_FALSE(tier.empty());
+    std::vector<eng::Text*> labels;
+    view->gameObject()->GetComponentsInChildren<eng::Text>(labels, false);
+    std::vector<std::string> named;  // the parents of the shown labels that draw the tier alone
+    for (const eng::Text* t : labels)
+        if (t->text() == tier) named.push_back(t->gameObject()->parent()->name());
+    EXPECT_EQ(named, std::vector<std::string>{"Rankleague"});
+    const eng::GameObject* heading = view->m_strRankleaguename->gameObject()->parent();
+    ASSERT_NE(heading->FindChild("Caption"), nullptr);
+    EXPECT_EQ(heading->FindChild("Caption")->GetComponent<eng::Text>()->text(), "Ranking of the league");
+    EXPECT_EQ(view->m_strTiername->text(), tier + " - LEVEL " + view->m_str3on3Level->text());
+    EXPECT_FALSE(view->m_str3on3Level->gameObject()->activeInHierarchy());
+}
+
 TEST_F(ArenaScreens, ThreeOnThreeSeasonRewardsShowOnlyWhatTheLeagueGives) {
     struct Case {
         int32_t points;

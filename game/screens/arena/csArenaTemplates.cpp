@@ -20,6 +20,7 @@
 #include "game/screens/arena/csPvpgradeView.h"
 #include "game/screens/arena/csPvpuserinfoitem.h"
 #include "game/screens/arena/csRankitem.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csSpaceshipicon.h"
 #include "game/ui/csTeamsidepanels.h"
@@ -288,12 +289,14 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     view->m_strMyname = b.Label("Myname");
     view->m_str3on3score = b.Label("Score");
     view->m_strMyarenacoin = b.Label("Arenacoin");
+    // The tier line says the league and its level in one: the league's name and its level alone
+    // are kept filled but not shown, where they would only say it again beside it.
     view->m_str3on3Level = b.Label("Level");
+    view->m_str3on3Level->gameObject()->SetActive(false);
     view->m_str3on3Leaguename = b.Label("Leaguename");
-    view->m_strRankleaguename = b.Label("Rankleaguename");
+    view->m_str3on3Leaguename->gameObject()->SetActive(false);
     view->m_strTiername = b.Label("Tiername");
     view->m_img3on3mark = b.Image("Mark");
-    view->m_imgMinimark = b.Image("Minimark");
     view->m_strDownleaguealim = b.Label("Downleaguealim");
     view->m_strRanking1 = b.Label("Ranking1");
     view->m_strRanking2 = b.Label("Ranking2");
@@ -310,6 +313,12 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     view->m_Starttagname[1] = Hidden(crystal);
     for (size_t i = 0; i < view->m_Miniteamsetting.size(); ++i)
         view->m_Miniteamsetting[i] = b.Node("Team" + std::to_string(i)).obj();
+    // The league whose ranking the tabs list, as a heading on a line of its own before them.
+    csTreeBuilder rankleague = b.Node("Rankleague");
+    csLook::SetRole(rankleague.obj(), eng::LookRole::Panel);
+    rankleague.Label("Caption")->SetText("Ranking of the league");
+    view->m_strRankleaguename = rankleague.Label("Rankleaguename");
+    view->m_imgMinimark = rankleague.Image("Minimark");
     view->m_btnCurrank = templateparts::Tab(b, "Currank", &csArena3on3view::OnClickedCuranking);
     view->m_btnTotalrank = templateparts::Tab(b, "Totalrank", &csArena3on3view::OnClickedTotalranking);
     view->m_pfRankitem = Template(csArena3on3view::kRankTemplatePath);
