@@ -421,6 +421,11 @@ constexpr Row kRows[] = {
     {"Pvpenemyitem/Score", "Arena points"},
     {"Arenasoloview/Refresh", "New opponents"},
     {"Arenasoloview/Resetcount", "Refreshes left"},
+    // An arena's streak panels: the wins in a row the next win makes and its bonus; the bonus of
+    // the losses in a row.
+    {"Effectlist/Win/T2", "Wins in a row with your next win"},
+    {"Effectlist/Win/T4", "Bonus for that win"},
+    {"Effectlist/Lose/T3", "Bonus for your losses in a row"},
     {"Rankitem/Number", "Rank"},
     {"Arena3on3view/Rankitem/Number", "Your rank"},  // the player's own row, under the ranking
     {"Arena3on3view/Rankitem/Score", "Your points"},

@@ -34,6 +34,7 @@
 #include "game/screens/arena/csRankitem.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csLookCaptions.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csPartsicon.h"
 #include "game/ui/csRequestTask.h"
@@ -735,6 +736,39 @@ TEST_F(ArenaScreens, TeamEditorsComeFromTheNavigatorWithThePlaceholderAsFallback
 }
 
 namespace {
+
+// The three-on-three lobby's Start stays where it was when a streak comes to show, and the streak
+// says what its figures count.
+TEST_F(ArenaScreens, TheThreeOnThreeStartStaysWhenAStreakShowsAndTheStreakSaysWhatItCounts) {
+    Store().m_hashPvpCsvs[2] = csIntTable<csRow>{
+        {1, Row({{"LEAGUEPOINT", "0"},
+                 {"LEAGUE", "1"},
+                 {"LEVEL", "1"},
+                 {"DOWNLEVEL", "1"},
+                 {"WINSTREAK", "3,5"},
+                 {"WINSTREAKBONUS", "10"}})},
+    };
+    um->m_PvpInfos1 = Tickets(2, 3);
+    const auto startAt = [&](int32_t streak) {
+        um->m_PvpInfos2.PVP3ON3STREAK = streak;
+        csArena3on3view* view = Open3on3({Ranking(3, 40)});
+        eng::Look::Flush();
+        eng::GameObject* start = view->gameObject()->FindChild("Start");
+        EXPECT_TRUE(start && eng::Look::Placed(*start));
+        const std::pair<float, float> at =
+            start ? std::pair{start->look().x, start->look().y} : std::pair{0.f, 0.f};
+        eng::GameObject* win = view->m_tfEffectlist->GetChild(1);
+        EXPECT_EQ(win->activeSelf(), streak > 0);
+        if (streak > 0) {
+            EXPECT_EQ(csLookCaptions::Find(*win->FindChild("T2"), false), "Wins in a row with your next win");
+            EXPECT_EQ(csLookCaptions::Find(*win->FindChild("T4"), false), "Bonus for that win");
+        }
+        eng::DestroyImmediate(view->transform()->parent()->gameObject());
+        return at;
+    };
+    const std::pair<float, float> without = startAt(0);
+    EXPECT_EQ(startAt(9), without);
+}
 
 // Each opponent's row puts its Start where every other row has it, whatever its name, points and
 // ship say.

@@ -282,6 +282,9 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     csTreeBuilder b = parent.Node("Arena3on3view");
     b->SetActive(false);  // filled when shown
     auto* view = b.Target<csArena3on3view>();
+    // First on the screen: the countdowns, the streak's panel and the figures after it come and go
+    // and change their length, and would move it under the finger.
+    csTreeBuilder start = b.At(b.Button("Start", &csArena3on3view::OnClickedStartgame)->gameObject());
     view->m_str3on3tickettime = b.Label("Tickettime");
     view->m_str3on3ticketcount = b.Label("Ticketcount");
     view->m_strRemainday = b.Label("Remainday");
@@ -306,7 +309,6 @@ GameObject* Build3on3view(const csTreeBuilder& parent) {
     view->m_tfEffectlist = Effects(b);
     view->m_strFinishCrystal = b.Label("FinishCrystal");
     view->m_strFinishPvpcoin = b.Label("FinishPvpcoin");
-    csTreeBuilder start = b.At(b.Button("Start", &csArena3on3view::OnClickedStartgame)->gameObject());
     view->m_Starttagname[0] = Hidden(start.Node("Ticket"));
     csTreeBuilder crystal = start.Node("Crystal");
     view->m_strCrystalstart = crystal.Label("Price");
