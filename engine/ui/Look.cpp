@@ -396,7 +396,8 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
         const bool held = !Shows(*c) && cl.holdHidden != 0 &&
                           (cl.reserveW > 0.f || cl.holdHidden == 2 || cl.measurePass != 0);
         if (!Shows(*c) && !held) continue;
-        const LookRole role = held ? LookRole::Flow : Resolve(*c);
+        // Held, it keeps the place it took shown: a box alone on its line stays alone on it.
+        const LookRole role = Resolve(*c);
         if (OutOfFlow(role) && !(role == LookRole::Exit && !Hosted(*c))) continue;
         if (isButton && !held) {
             // The caption label is the first item already.
@@ -411,7 +412,7 @@ Size FlowChildren(GameObject& g, float x, float y, float width, const Clip* clip
             if (clip && !held) Place(*c, x + lineX, y + lineY, 0.f, 0.f, *clip);
             continue;
         }
-        const LookKind kind = held ? LookKind::None : static_cast<LookKind>(c->look().kind);
+        const LookKind kind = static_cast<LookKind>(c->look().kind);
         const bool container = kind == LookKind::Container || kind == LookKind::Panel;
         const bool alone = list || role == LookRole::Panel || (container && s.w > width * 0.5f);
         if (lineX > 0.f && (alone || (!noWrap && lineX + s.w > width))) {

@@ -584,6 +584,23 @@ TEST_F(LookTest, AHeldOfferKeepsTheRoomItTookOnceItGoes) {
     EXPECT_TRUE(Look::Placed(*never));
 }
 
+// A held panel keeps the line of its own it took: what followed it on the next line stays there.
+TEST_F(LookTest, AHeldPanelKeepsItsOwnLineOnceItGoes) {
+    GameObject* bar = Node("Bar", canvas);
+    GameObject* offer = Node("Offer", bar);
+    Label("Caption", offer, "Double the rewards");
+    Look::Say(*offer, LookRole::Panel);
+    Button* ok = MakeButton("OK", bar, "OK");
+    Look::Hold(*offer);
+    Look::Flush();
+    const Box before = BoxOf(ok->gameObject());
+    ASSERT_GE(before.y, BoxOf(offer).y + BoxOf(offer).h) << "the panel is alone on its line";
+    offer->SetActive(false);
+    Look::Flush();
+    EXPECT_EQ(BoxOf(ok->gameObject()).x, before.x);
+    EXPECT_EQ(BoxOf(ok->gameObject()).y, before.y);
+}
+
 // What the look leaves out (the art's second copy of a label, a portrait) takes no tap where its
 // transform would put it: a button beside it still gets the tap.
 TEST_F(LookTest, WhatIsLeftOutTakesNoTapWhereItsTransformWouldBe) {

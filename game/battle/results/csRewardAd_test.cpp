@@ -19,6 +19,7 @@
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/ui/csItemrecvPopup.h"
 #include "game/ui/csLobbyHub.h"
+#include "game/ui/csLook.h"
 #include "game/ui/csLookCaptions.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
@@ -44,6 +45,7 @@ class csRewardAdTest : public battlestep::BattleStep, public missionnet::ServerL
 protected:
     void SetUp() override {
         BattleStep::SetUp();
+        csLook::Install();  // the game's look, as the client lays its screens out
         eng::DestroyImmediate(user->gameObject());
         advert = eng::GameObject::Create("User")->AddComponent<AdvertUser>();
         advert->m_iUserindex = 4321;
