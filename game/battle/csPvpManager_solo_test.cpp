@@ -60,6 +60,16 @@ protected:
         BattleSetup::TearDown();
     }
 
+    // The arena result opens as a stand-in that writes down what it was given.
+    static void ShowResultsIn(std::vector<SoloShown>& shown) {
+        SoloResultStandin::shown = &shown;
+        eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
+            auto* root = eng::GameObject::CreateUI("Pvpsoloresult", parent);
+            root->AddComponent<SoloResultStandin>();
+            return root;
+        });
+    }
+
     // The opponent flies the test team's ship and operators; the server says it holds more
     // operators than it sent.
     ZGS_WAR_GETUSERINFO_SUCC_U Opponent() const {
@@ -222,12 +232,7 @@ TEST_F(csPvpManagerSoloTest, ARefusedReportShowsItsTextThenEndsTheBattleWithoutA
 // arena result screen shows it. Left from the settings panel the challenge is reported as lost.
 TEST_F(csPvpManagerSoloTest, AnArenaChallengeReportsItsEndAndShowsTheServersStanding) {
     std::vector<SoloShown> shown;
-    SoloResultStandin::shown = &shown;
-    eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
-        auto* root = eng::GameObject::CreateUI("Pvpsoloresult", parent);
-        root->AddComponent<SoloResultStandin>();
-        return root;
-    });
+    ShowResultsIn(shown);
     user->m_PvpInfos1.ENEMIES[0].USERINDEX = 12;
     user->m_PvpInfos1.PVP1ON1TICKETCOUNT = 4;
     user->m_PvpInfos2.PVP1ON1SCORE = 1500;
@@ -310,12 +315,7 @@ TEST_F(csPvpManagerSoloTest, AnArenaChallengeReportsItsEndAndShowsTheServersStan
 // result with the gold won once, the arena's with the server's standing.
 TEST_F(csPvpManagerSoloTest, AnEndWhoseAnswerIsLostIsAskedAgainAndItsResultShows) {
     std::vector<SoloShown> shown;
-    SoloResultStandin::shown = &shown;
-    eng::Resources::RegisterTemplate(std::string(kPvpresultTemplate), [](eng::GameObject* parent) {
-        auto* root = eng::GameObject::CreateUI("Pvpsoloresult", parent);
-        root->AddComponent<SoloResultStandin>();
-        return root;
-    });
+    ShowResultsIn(shown);
     user->m_PvpInfos1.ENEMIES[0].USERINDEX = 12;
     ZGS_PVPSOLO_END_SUCC_U verdict;
     verdict.ENEMYUSERINDEX = 12;
