@@ -12,6 +12,7 @@
 #include "game/protocol/zgsOwned.h"
 #include "game/state/csOutcome.h"
 #include "game/ui/csBuypopupLink.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csUIView.h"
 
 namespace eng {
@@ -183,6 +184,8 @@ public:
     // The applied awakening and recruitment: the screen redrawn with the stored record.
     void ShowAwaken(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec);
     void ShowRecruited(const ZGS_BUY_OPERATOR_SUCC_U& rec);
+    // The operator of a kind as the player's state holds it, shown as recruited.
+    void ShowRecruitedKind(int32_t kind);
     // The awakening's and the recruitment's answers, once the reply table applied them.
     void ProcessOperatorAwaken(const csOutcome<ZGS_OPERATOR_AWAKEN_SUCC_U>& outcome);
     void ProcessBuyOperator(const csOutcome<ZGS_BUY_OPERATOR_SUCC_U>& outcome);
@@ -238,5 +241,6 @@ private:
     eng::Task CoAwakenEffect();
     void ShowRankupResult(const ZGS_MYOPERATOR& record);
 
-    bool m_bLeadasked = false;  // the toggle state the running lead request asked for
+    bool m_bLeadasked = false;       // the toggle state the running lead request asked for
+    csPurchaseDoubt m_RecruitDoubt;  // a recruitment whose answer was lost
 };

@@ -162,12 +162,37 @@ void csOperatorSetting::ShowAwaken(const ZGS_OPERATOR_AWAKEN_SUCC_U& rec) {
 
 eng::Task csOperatorSetting::CoBuyOperator() {
     const int32_t kind = m_lpOperator.m_iOperatorindex;
+    // A recruitment whose answer was lost is learnt first: sent again blind the essence could be
+    // taken twice. One that went through shows the operator as the server filed it.
+    if (m_RecruitDoubt.InDoubt()) {
+        eng::TaskOf<std::optional<bool>> learn = m_RecruitDoubt.Learn();
+        const std::optional<bool> taken = co_await learn;
+        if (!taken) co_return;
+        if (*taken) {
+            ShowRecruitedKind(kind);
+            co_return;
+        }
+    }
+    const csPurse paid = csPurse::Now();
     // An empty batch shows nothing; a refusal or a reply that cannot be read the generic text.
     eng::TaskOf<csOutcome<ZGS_BUY_OPERATOR_SUCC_U>> call = csRequestTask::Call<ZGS_BUY_OPERATOR_SUCC_U>(
         [kind](csNetworkManager& n) { return n.SendBuyOperator(kind); },
         {.overlayFrame = true, .showUnreadable = false});
     const csOutcome<ZGS_BUY_OPERATOR_SUCC_U> outcome = co_await call;
+    if (outcome.lost()) m_RecruitDoubt.Lost(paid);
     ProcessBuyOperator(outcome);
+}
+
+void csOperatorSetting::ShowRecruitedKind(int32_t kind) {
+    const csUserManager* user = csUserManager::INSTANCE.get();
+    if (user == nullptr) return;
+    for (const auto& [uniq, record] : user->m_hashMyoperators) {
+        if (record.m_iOperatorindex != kind) continue;
+        ZGS_BUY_OPERATOR_SUCC_U rec;
+        rec.m_arrOperators[0] = record;
+        ShowRecruited(rec);
+        return;
+    }
 }
 
 void csOperatorSetting::ProcessBuyOperator(const csOutcome<ZGS_BUY_OPERATOR_SUCC_U>& outcome) {

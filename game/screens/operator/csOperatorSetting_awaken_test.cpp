@@ -13,9 +13,11 @@
 #include "game/screens/operator/OperatorScreenTest.h"
 #include "game/screens/operator/csOperatorRankupResult.h"
 #include "game/screens/operator/csOperatorSetting.h"
+#include "game/ui/csIcon.h"
 #include "game/ui/csOperatoricon.h"
 #include "game/ui/csOperatorrecvPopup.h"
 #include "game/ui/csRequestTask.h"
+#include "testkit/ServerState.h"
 
 namespace {
 
@@ -169,6 +171,64 @@ TEST_F(csOperatorSettingAwaken, RecruitmentNeedsTheEssenceAndShowsTheNewOperator
     for (int i = 0; i < canvas->childCount(); ++i)
         received |= canvas->GetChild(i)->GetComponent<csOperatorrecvPopup>() != nullptr;
     EXPECT_TRUE(received);
+}
+
+// A recruitment whose answer is lost, in every way a reply is damaged on its way, is learnt before
+// the next press sends it again: the player's state is read again (a login). One the server took
+// (the essence spent, the operator filed) is not sent again and shows the operator recruited; one
+// it did not take is sent once by the next press.
+TEST_F(csOperatorSettingAwaken, ALostRecruitmentIsLearntBeforeItIsSentAgain) {
+    ZGS_BUY_OPERATOR_SUCC_U rec;
+    rec.m_arrCostitem[0] = {300004, 0};
+    rec.m_arrOperators[0] = Operator(777, 4, u"C", 1);
+    const PacketEntry recruited = testkit::Reply(ZGSProtocol::ZGS_BUY_OPERATOR_SUCC_U, rec);
+    // A login keeps only the items the tables know.
+    if (!Store().m_hashIteminfo.count(300004))
+        Store().m_hashIteminfo[300004] = std::make_shared<jsIteminfo>();
+    size_t buys = 0, logins = 0;
+    for (const testkit::LostPurchase& c : testkit::LostPurchases()) {
+        SCOPED_TRACE(c.Name());
+        um->m_hashMyoperators.erase(777);
+        hub->added.clear();
+        Own(300004, 50);
+        csOperatorSetting* view = OpenKind(4);
+        server.ScriptBatch(proto::Op(ZGSProtocol::ZGS_BUY_OPERATOR),
+                           testkit::DamagedBatch({recruited}, 0, c.how));
+        ASSERT_TRUE(Press(view, "Content/Awaken"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_OPERATOR, ++buys));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(view->m_lpOperator.m_iUniqindex, 0) << "nothing shown recruited";
+        ClearPopups();
+
+        ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
+        ZGS_GET_MYOPERATORS_SUCC_U roster;
+        for (const auto& [uniq, record] : um->m_hashMyoperators) roster.m_arrDatas.push_back(record);
+        if (c.taken) {
+            for (ZGS_MYITEM& item : held.m_arrItems)
+                if (item.m_iItemindex == 300004) item.m_iCount = 0;
+            roster.m_arrDatas.push_back(rec.m_arrOperators[0]);
+        }
+        roster.m_iCount = static_cast<int32_t>(roster.m_arrDatas.size());
+        Script(ZGSProtocol::ZGS_LOGIN,
+               {testkit::LoginReply(held), testkit::Reply(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U, roster)});
+        if (!c.taken) Script(ZGSProtocol::ZGS_BUY_OPERATOR, {recruited});
+        ASSERT_TRUE(Press(view, "Content/Awaken"));
+        ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
+        if (!c.taken) {
+            ASSERT_TRUE(Settle(ZGSProtocol::ZGS_BUY_OPERATOR, ++buys));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(ZGSProtocol::ZGS_BUY_OPERATOR).size(), buys) << "sent again";
+        EXPECT_EQ(csIcon::Owned(300004), 0) << "the essence spent once";
+        EXPECT_EQ(view->m_lpOperator.m_iUniqindex, 777) << "the operator shows recruited";
+        ASSERT_EQ(hub->added.size(), 1u);
+        EXPECT_EQ(hub->added[0].m_iUniqindex, 777);
+        EXPECT_TRUE(Popups().empty());
+        for (int i = canvas->childCount() - 1; i >= 0; --i)
+            if (canvas->GetChild(i)->GetComponent<csOperatorrecvPopup>() != nullptr)
+                eng::DestroyImmediate(canvas->GetChild(i));
+        eng::DestroyImmediate(view->gameObject());
+    }
 }
 
 TEST_F(csOperatorSettingAwaken, AReplyNamingAnotherOperatorDoesNotOverwriteIt) {
