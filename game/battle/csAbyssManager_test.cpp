@@ -20,6 +20,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csUITemplates.h"
 #include "testkit/Frames.h"
+#include "testkit/ServerState.h"
 #include "testkit/UiTest.h"
 
 namespace {
@@ -351,6 +352,37 @@ TEST_F(csAbyssManagerTest, AReportWhoseAnswerIsLostIsAskedAgainAndItsResultShows
         EXPECT_TRUE(missionnet::Popups(canvas).empty());
         EXPECT_EQ(loading->showCount(), 0);
     }
+}
+
+// A report whose answer was lost and whose asking again is refused (the server took the first and
+// refuses it twice) reads the player's state again: what the first paid is the player's, and the
+// refusal's OK still leads out.
+TEST_F(csAbyssManagerTest, AReportRefusedWhenAskedAgainReadsWhatTheServerPaid) {
+    const int32_t held = user->m_hashMyitems.at(16).m_iCount;
+    const PacketEntry answer = Reply(Z::ZGS_COMPLETE_ABYSSWAVE_SUCC_U, [](proto::Writer& w) {
+        const std::vector<ZGS_MYITEM> rewards{{16, 4}};
+        return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE_SUCC_U(w, 1, 900, 1, 1, rewards);
+    });
+    server.ScriptBatch(proto::Op(Z::ZGS_COMPLETE_ABYSSWAVE),
+                       missionnet::Damaged({answer}, 0, missionnet::kDamages[0]));
+    Script(Z::ZGS_COMPLETE_ABYSSWAVE, {Reply(Z::ZGS_COMPLETE_ABYSSWAVE_FAIL_U, [](proto::Writer& w) {
+               return csWRITE_ZGSProtocol::WRITE_ZGS_COMPLETE_ABYSSWAVE_FAIL_U(w, 3);
+           })});
+    ZGS_LOGIN_SUCC_U paid = testkit::Holding(*user);
+    for (ZGS_MYITEM& item : paid.m_arrItems)
+        if (item.m_iItemindex == 16) item.m_iCount = held + 4;
+    Script(Z::ZGS_LOGIN, {testkit::LoginReply(paid)});
+    const size_t logins = Sent(Z::ZGS_LOGIN).size();
+    Begin(3);
+    Kill(kLastboss);
+    ASSERT_TRUE(StepUntil(
+        step, [&] { return !missionnet::Popups(canvas).empty(); }, 2000));
+    EXPECT_EQ(Sent(Z::ZGS_COMPLETE_ABYSSWAVE).size(), 2u);
+    EXPECT_EQ(Sent(Z::ZGS_LOGIN).size(), logins + 1);
+    EXPECT_EQ(user->m_hashMyitems.at(16).m_iCount, held + 4);
+    EXPECT_EQ(g_shown.calls, 0);
+    ASSERT_TRUE(missionnet::PressOK(canvas));
+    EXPECT_EQ(navigator.battleEndOpenlobby, std::vector<bool>{false});
 }
 
 TEST_F(csAbyssManagerTest, TheScoreAddsEarlierBossesAndWhatWasShotOffTheCurrentOne) {

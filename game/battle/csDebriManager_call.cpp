@@ -19,6 +19,7 @@
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOverlayHold.h"
+#include "game/ui/csPurchaseDoubt.h"
 #include "game/ui/csRequestTask.h"
 
 namespace {
@@ -121,8 +122,18 @@ eng::TaskOf<csReplyAnswer> csDebriManager::CoCallBattle(csBattlesender send, int
 eng::TaskOf<csReplyAnswer> csDebriManager::CoCallEnd(csBattlesender send, const std::type_info& want) {
     csOverlayHold overlay;
     co_await eng::NextFrame();
+    const size_t lostbefore = m_arrLostanswers.size();
     eng::TaskOf<csReplyAnswer> call = CoCallBattle(std::move(send), 1, want, csResend::NextFrame);
     csReplyAnswer answer = co_await call;
+    // Refused once its answer had been lost: the server may have taken the end the first time and
+    // refuse the same end again. What it paid then is read back, so the screens after the battle
+    // show the player's goods as the server holds them.
+    if (answer.End() == csReplyEnd::Refused && m_arrLostanswers.size() > lostbefore) {
+        eng::Debug::LogWarning("{}: the end asked again was refused; reading the player's state",
+                               BattleName());
+        eng::TaskOf<bool> read = csPurchaseDoubt::ReadServerState();
+        co_await read;
+    }
     co_return answer;
 }
 
