@@ -64,6 +64,14 @@ PacketEntry Refuse(ZGSProtocol op, int32_t code) {
     return Reply(op, f);
 }
 
+// The solo opponent whose user index is `userindex`; none for one not among them (nor for an
+// index of 0 or less, which an empty opponent's slot holds).
+inline PvpEnemyBlock* FindEnemy(Player& p, int32_t userindex) {
+    for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES)
+        if (userindex > 0 && e.USERINDEX == userindex) return &e;
+    return nullptr;
+}
+
 // How the game server meets what a client asks again.
 struct GameRules {
     // A battle's completion asked again (the same mission, waves and battle key) is refused, as a
