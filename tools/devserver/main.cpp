@@ -298,7 +298,12 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 const std::string name = list.substr(from, comma - from);
                 const bool known = std::any_of(std::begin(devserver::kFaults), std::end(devserver::kFaults),
                                                [&](const devserver::Fault& f) { return name == f.name; });
-                if (!known) return Refuse(a, argv[i], "faults of DevPlayer.h's list, comma-separated");
+                if (!known) {
+                    Refuse(a, argv[i], "faults of DevPlayer.h's list, comma-separated");
+                    for (const devserver::Fault& f : devserver::kFaults)
+                        std::fprintf(stderr, "  %s: %s\n", f.name, f.what);
+                    return false;
+                }
                 opt.faults.insert(name);
                 from = comma + 1;
             }
