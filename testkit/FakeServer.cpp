@@ -594,27 +594,29 @@ const char* DamageName(ReplyDamage how) {
     return "?";
 }
 
+bool DamageFrame(FakeServer::Batch& b, PacketEntry& frame, size_t at, ReplyDamage how) {
+    switch (how) {
+        case ReplyDamage::Short:
+            frame.m_arrPayload.resize(frame.m_arrPayload.size() / 2);
+            return false;
+        case ReplyDamage::Unknown:
+            frame.m_iOpcode = (FakeServer::kPacketEnd & ~0xFFFF) | 0xFFF0;  // no message's
+            return false;
+        case ReplyDamage::Cut:
+            b.cutAt = std::min(b.cutAt, at + (8 + frame.m_arrPayload.size()) / 2);
+            return false;
+        case ReplyDamage::Drop:
+            return true;
+    }
+    return false;
+}
+
 FakeServer::Batch DamagedBatch(std::vector<PacketEntry> frames, size_t which, ReplyDamage how) {
     FakeServer::Batch b;
     size_t at = 0;
     for (size_t i = 0; i < which && i < frames.size(); ++i) at += 8 + frames[i].m_arrPayload.size();
-    if (which < frames.size()) {
-        PacketEntry& f = frames[which];
-        switch (how) {
-            case ReplyDamage::Short:
-                f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
-                break;
-            case ReplyDamage::Unknown:
-                f.m_iOpcode = (FakeServer::kPacketEnd & ~0xFFFF) | 0xFFF0;  // no message's
-                break;
-            case ReplyDamage::Cut:
-                b.cutAt = at + (8 + f.m_arrPayload.size()) / 2;
-                break;
-            case ReplyDamage::Drop:
-                frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(which));
-                break;
-        }
-    }
+    if (which < frames.size() && DamageFrame(b, frames[which], at, how))
+        frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(which));
     b.frames = std::move(frames);
     return b;
 }

@@ -211,6 +211,9 @@ enum class ReplyDamage { Short, Unknown, Cut, Drop };
 inline constexpr ReplyDamage kReplyDamages[] = {ReplyDamage::Short, ReplyDamage::Unknown, ReplyDamage::Cut,
                                                 ReplyDamage::Drop};
 const char* DamageName(ReplyDamage how);
+// Damages `frame`, which starts `at` bytes into batch `b`, so (a cut ends the batch's bytes halfway
+// through it, or before where an earlier cut does). True for a drop: the caller takes it out.
+bool DamageFrame(FakeServer::Batch& b, PacketEntry& frame, size_t at, ReplyDamage how);
 // The batch of these frames with the one at `which` damaged so.
 FakeServer::Batch DamagedBatch(std::vector<PacketEntry> frames, size_t which, ReplyDamage how);
 

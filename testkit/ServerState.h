@@ -4,12 +4,10 @@
 //
 //   ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
 //   held.m_iCrystal = 60;   // the price was taken
-//   Script(ZGSProtocol::ZGS_LOGIN, {testkit::LoginReply(held)});
+//   Script(ZGSProtocol::ZGS_LOGIN, {testkit::Reply(ZGSProtocol::ZGS_LOGIN_SUCC_U, held)});
 
 #include <vector>
 
-#include "game/net/PacketEntry.h"
-#include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsLoginreply.h"
 #include "game/state/csUserManager.h"
 #include "testkit/Frames.h"
@@ -30,11 +28,6 @@ inline ZGS_LOGIN_SUCC_U Holding(const csUserManager& um) {
     rec.m_iNewmailcount = um.m_iNewmailcount;
     rec.m_arrNewquestcount = um.m_iNewquestcount;
     return rec;
-}
-
-inline PacketEntry LoginReply(const ZGS_LOGIN_SUCC_U& rec) {
-    return Frame(ZGSProtocol::ZGS_LOGIN_SUCC_U,
-                 [&](proto::Writer& w) { return csWRITE_ZGSProtocol::WRITE_ZGS_LOGIN_SUCC_U(w, rec); });
 }
 
 }  // namespace testkit

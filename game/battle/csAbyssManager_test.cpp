@@ -371,7 +371,7 @@ TEST_F(csAbyssManagerTest, AReportRefusedWhenAskedAgainReadsWhatTheServerPaid) {
     ZGS_LOGIN_SUCC_U paid = testkit::Holding(*user);
     for (ZGS_MYITEM& item : paid.m_arrItems)
         if (item.m_iItemindex == 16) item.m_iCount = held + 4;
-    Script(Z::ZGS_LOGIN, {testkit::LoginReply(paid)});
+    Script(Z::ZGS_LOGIN, {testkit::Reply(Z::ZGS_LOGIN_SUCC_U, paid)});
     const size_t logins = Sent(Z::ZGS_LOGIN).size();
     Begin(3);
     Kill(kLastboss);

@@ -119,8 +119,8 @@ struct Coupon {
 };
 
 // Faults the server makes when told to (--fault): answers that go wrong in a way the client's
-// journey must notice, each with what it does. A test runs the journey with them and expects a
-// failure line for each.
+// journey must notice, each with what it does (listed when --fault names another). A test runs the
+// journey with them and expects a failure line for each.
 struct Fault {
     const char* name;
     const char* what;

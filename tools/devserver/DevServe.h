@@ -64,41 +64,66 @@ PacketEntry Refuse(ZGSProtocol op, int32_t code) {
     return Reply(op, f);
 }
 
+// The solo opponent whose user index is `userindex`; none for one not among them (nor for an
+// index of 0 or less, which an empty opponent's slot holds).
+inline PvpEnemyBlock* FindEnemy(Player& p, int32_t userindex) {
+    for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES)
+        if (userindex > 0 && e.USERINDEX == userindex) return &e;
+    return nullptr;
+}
+
 // How the game server meets what a client asks again.
 struct GameRules {
-    // A battle's completion asked again (the same mission, waves and battle key) is refused, as a
-    // game server may refuse it; else it gets its first answer again. Paid once either way.
+    // Every battle's end asked again (the same battle key, and for a wave's completion the same
+    // mission and waves cleared) is refused, as a game server may refuse it, and so is a sweep or a
+    // claim paid once; else it gets its first answer again. Paid once either way.
     bool refuseRepeatedCompletions = false;
 };
 
-// The code a completion asked again is refused with, when the rules refuse it.
+// The code a battle's end (or a sweep or claim) asked again is refused with, when the rules
+// refuse it.
 inline constexpr int32_t kRepeatedCompletion = 4;
+
+// The first answers of what is paid once, by its key.
+template <class Key>
+struct PaidAnswers {
+    GameRules rules;
+    std::map<Key, Frames> answers;
+
+    // Whether `key` was answered: then `out` holds what it gets now, that first answer again or the
+    // refusal (kRepeatedCompletion, as the failure `failop`) when the rules refuse it.
+    template <class Fail>
+    bool AnswerAgain(const Key& key, ZGSProtocol failop, Frames& out) const {
+        const auto it = answers.find(key);
+        if (it == answers.end()) return false;
+        if (rules.refuseRepeatedCompletions)
+            out.push_back(Refuse<Fail>(failop, kRepeatedCompletion));
+        else
+            out = it->second;
+        return true;
+    }
+    void Keep(const Key& key, const Frames& answer) { answers.emplace(key, answer); }
+};
 
 // Answers every request of `op` as On does, and pays each once by its key (`keyOf(request)`, the
 // battle key of the battle it ends, or what names a claim): asked again with the key of one that
 // was answered (its answer lost on the way) it gets that first answer again and changes nothing,
-// or the refusal (kRepeatedCompletion) when the rules refuse a completion asked again. A refused
+// or the refusal (kRepeatedCompletion) when the rules refuse what is asked again. A refused
 // one (its answer holds the failure `failop`) paid nothing and is not kept: asked again, it is
 // answered anew.
 template <class Req, class Fail, class KeyOf, class F>
 void OnPaidOnce(testkit::FakeServer& server, ZGSProtocol op, ZGSProtocol failop, PlayerRef player,
                 const GameRules& rules, KeyOf keyOf, F answer) {
     using Key = decltype(keyOf(std::declval<const Req&>()));
-    auto paid = std::make_shared<std::map<Key, Frames>>();
-    On<Req>(server, op, player, [paid, failop, rules, keyOf, answer](Player& p, const Req& r, Frames& out) {
+    auto paid = std::make_shared<PaidAnswers<Key>>(PaidAnswers<Key>{rules, {}});
+    On<Req>(server, op, player, [paid, failop, keyOf, answer](Player& p, const Req& r, Frames& out) {
         const Key key = keyOf(r);
-        if (const auto it = paid->find(key); it != paid->end()) {
-            if (rules.refuseRepeatedCompletions)
-                out.push_back(Refuse<Fail>(failop, kRepeatedCompletion));
-            else
-                out = it->second;
-            return;
-        }
+        if (paid->template AnswerAgain<Fail>(key, failop, out)) return;
         answer(p, r, out);
         const bool refused = std::any_of(out.begin(), out.end(), [failop](const PacketEntry& e) {
             return e.m_iOpcode == proto::Op(failop);
         });
-        if (!refused) paid->emplace(key, out);
+        if (!refused) paid->Keep(key, out);
     });
 }
 

@@ -38,12 +38,6 @@ void CopyUnits(const PvpTeamBlock& from, Units& to) {
     to.STRIKERS = from.STRIKERS;
 }
 
-PvpEnemyBlock* FindEnemy(Player& p, int32_t userindex) {
-    for (PvpEnemyBlock& e : p.pvpenemies.ENEMIES)
-        if (userindex > 0 && e.USERINDEX == userindex) return &e;
-    return nullptr;
-}
-
 // Every arena start and end reply carries the tickets left in both arenas.
 template <class Reply>
 void CopyTickets(const ZGS_RESET_PVPENEMYIES_SUCC_U& t, Reply& s) {

@@ -217,11 +217,8 @@ void ServeInvasion(testkit::FakeServer& game, PlayerRef player, const GameRules&
             if (r.m_iGroupindex != p.invasion.m_iGroupindex || h == nullptr ||
                 h->m_iHolder == p.account.m_iUserindex)
                 return Refused<ZGS_WAR_GETUSERINFO_FAIL_U>(out, Z::ZGS_WAR_GETUSERINFO_FAIL_U, 1);
-            const auto& enemies = p.pvpenemies.ENEMIES;
-            const auto holder = std::find_if(enemies.begin(), enemies.end(), [&](const PvpEnemyBlock& e) {
-                return e.USERINDEX == h->m_iHolder;
-            });
-            const PvpTeamBlock& team = (holder != enemies.end() ? *holder : enemies[0]).TEAM[0];
+            const PvpEnemyBlock* holder = FindEnemy(p, h->m_iHolder);
+            const PvpTeamBlock& team = (holder != nullptr ? *holder : p.pvpenemies.ENEMIES[0]).TEAM[0];
             ZGS_WAR_GETUSERINFO_SUCC_U s;
             s.m_iGroupindex = r.m_iGroupindex;
             s.m_iPlanetindex = r.m_iPlanetindex;

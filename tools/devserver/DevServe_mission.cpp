@@ -4,7 +4,6 @@
 // rewards and the moi war.
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "game/data/csJsondatas.h"
@@ -88,21 +87,18 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
     // key, as after its answer was lost) it gets the first answer again and changes nothing, or is
     // refused when the rules say so.
     using Completion = std::tuple<int32_t, int32_t, int32_t>;
-    auto completed = std::make_shared<std::map<Completion, Frames>>();
-    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep, take, completed,
-                                                      rules](const testkit::FakeServer::Request& r) {
+    auto completed = std::make_shared<PaidAnswers<Completion>>(PaidAnswers<Completion>{rules, {}});
+    game.ScriptWith(proto::Op(Z::ZGS_COMPLETE_WAVE), [player, replies, open, keep, take,
+                                                      completed](const testkit::FakeServer::Request& r) {
         Player& p = *player;
         ZGS_COMPLETE_WAVE ask;
         const bool read = Read(r.m_arrPayload, ask);
         const Completion which{ask.m_iMissionindex, ask.m_iWavescleared, ask.m_iBattleserial};
-        if (const auto it = completed->find(which); read && it != completed->end()) {
+        if (read) {
             testkit::FakeServer::Batch again;
-            if (rules.refuseRepeatedCompletions)
-                again.frames.push_back(
-                    Refuse<ZGS_COMPLETE_WAVE_FAIL_U>(Z::ZGS_COMPLETE_WAVE_FAIL_U, kRepeatedCompletion));
-            else
-                again.frames = it->second;
-            return again;
+            if (completed->AnswerAgain<ZGS_COMPLETE_WAVE_FAIL_U>(which, Z::ZGS_COMPLETE_WAVE_FAIL_U,
+                                                                 again.frames))
+                return again;
         }
         take(p);
         testkit::FakeServer::Batch b = testkit::AnswerCompleteWave(*replies, *open, r);
@@ -136,7 +132,8 @@ void ServeMissions(testkit::FakeServer& game, PlayerRef player, const testkit::M
             done.m_iNewmailcount = p.account.m_iNewmailcount;
             e = Reply(Z::ZGS_COMPLETE_WAVE_SUCC_U, done);
         }
-        if (read) completed->emplace(which, b.frames);
+        // Unlike OnPaidOnce's, a refused completion is kept too: asked again, it is not answered anew.
+        if (read) completed->Keep(which, b.frames);
         return b;
     });
     // A continue revives the fleet once in the mission being flown: for one continue item, or for

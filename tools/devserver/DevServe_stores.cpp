@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/data/csJsondatas.h"
 #include "game/protocol/zgsExtrastore.h"
@@ -19,9 +20,14 @@ using Z = ZGSProtocol;
 // The catalogue kind of a market type's goods ("MARKET0" .. "MARKET6").
 std::string MarketKind(int32_t type) { return "MARKET" + std::to_string(type); }
 
-std::vector<ZGS_MYMARKETPLANETITEM>* MarketList(Player& p, int32_t type) {
+// The player's purchase states of a market type; none for a type the state does not list.
+const std::vector<ZGS_MYMARKETPLANETITEM>* MarketList(const Player& p, int32_t type) {
     return type >= 0 && static_cast<size_t>(type) < p.market.size() ? &p.market[static_cast<size_t>(type)]
                                                                     : nullptr;
+}
+
+std::vector<ZGS_MYMARKETPLANETITEM>* MarketList(Player& p, int32_t type) {
+    return const_cast<std::vector<ZGS_MYMARKETPLANETITEM>*>(MarketList(std::as_const(p), type));
 }
 
 // The player's purchase state of a market row (made on the first purchase of a type the state
@@ -47,8 +53,8 @@ ZGS_MYMARKETPLANETITEM Bought(Player& p, int32_t type, int32_t uniqindex) {
 
 // What the purchase check answers with: the purchases of the row so far.
 int32_t BoughtCount(const Player& p, int32_t type, int32_t uniqindex) {
-    if (type >= 0 && static_cast<size_t>(type) < p.market.size()) {
-        for (const ZGS_MYMARKETPLANETITEM& m : p.market[static_cast<size_t>(type)])
+    if (const std::vector<ZGS_MYMARKETPLANETITEM>* list = MarketList(p, type)) {
+        for (const ZGS_MYMARKETPLANETITEM& m : *list)
             if (m.m_iUniqindex == uniqindex) return m.m_iBuycount;
         return 0;
     }

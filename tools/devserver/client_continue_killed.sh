@@ -12,20 +12,8 @@ set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3
 
-work=$(mktemp -d)
-client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill -KILL "$client_pid" 2>/dev/null
-  stop_devserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$1" >&2
-  for f in steps1 steps2; do [ -f "$work/$f" ] && { echo "--- $f" >&2; tail -n 40 "$work/$f" >&2; }; done
-  [ -f "$work/client.log" ] && tail -n 20 "$work/client.log" >&2
-  exit 1
-}
+devserver_work
+fail() { devserver_fail "$1" -t -n 40 "$work/steps1" "$work/steps2" -u -n 20 "$work/client.log"; }
 # The continue items the server holds now.
 continue_items() {
   python3 - "$http_port" <<'PY'

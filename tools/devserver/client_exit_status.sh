@@ -75,7 +75,7 @@ done
 [ -n "$row" ] || { echo "no case '$case'" >&2; exit 2; }
 IFS='|' read -r _ setup options client_options want_status want_line <<<"$row"
 
-work=$(mktemp -d)
+devserver_work
 relay_pid=""
 read_only=""  # the folder made read-only, given back its write bits at the end
 cleanup() {
@@ -89,7 +89,7 @@ cleanup() {
     chmod u+w "$read_only"
   fi
   [ -n "${fixed:-}" ] && chattr -i "$fixed" 2>/dev/null
-  rm -rf "$work"
+  devserver_cleanup
 }
 trap cleanup EXIT
 
@@ -119,11 +119,7 @@ fi
 [ "$setup" = LOST_REFUSED ] && args+=(--refuse-repeated-completions)
 [ "$setup" = LOST_THRICE ] && args+=("${args[@]}" "${args[@]}")
 start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" "${args[@]}"
-if [ -z "$http_port" ]; then
-  echo "development server did not start:" >&2
-  cat "$work/devserver.log" >&2
-  exit 1
-fi
+[ -n "$http_port" ] || devserver_fail "development server did not start:" "$work/devserver.log"
 
 data_home=$work/data
 mkdir "$data_home"
@@ -133,7 +129,7 @@ if [ "$setup" = CUT_ONCE ]; then
   python3 "$(dirname "$0")/cut_relay.py" "$http_port" mai 1 "$work/relay_port" 2>"$work/relay.log" &
   relay_pid=$!
   while [ ! -s "$work/relay_port" ] && kill -0 "$relay_pid" 2>/dev/null; do sleep 0.1; done
-  [ -s "$work/relay_port" ] || { echo "the relay did not start" >&2; cat "$work/relay.log" >&2; exit 1; }
+  [ -s "$work/relay_port" ] || devserver_fail "the relay did not start" "$work/relay.log"
   access_url="http://127.0.0.1:$(cat "$work/relay_port")/"
 fi
 if [ "$setup" = FOLDER_IS_FILE ]; then

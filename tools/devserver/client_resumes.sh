@@ -11,20 +11,8 @@ set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3 walk=${4:-}
 
-work=$(mktemp -d)
-client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill -KILL "$client_pid" 2>/dev/null
-  stop_devserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$1" >&2
-  for f in steps1 steps2; do [ -f "$work/$f" ] && { echo "--- $f" >&2; cat "$work/$f" >&2; }; done
-  [ -f "$work/client.log" ] && tail -n 20 "$work/client.log" >&2
-  exit 1
-}
+devserver_work
+fail() { devserver_fail "$1" -t "$work/steps1" "$work/steps2" -u -n 20 "$work/client.log"; }
 
 start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" --request-log "$work/requests"
 [ -n "$http_port" ] || fail "development server did not start"

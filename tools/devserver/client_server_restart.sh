@@ -9,12 +9,7 @@ set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3
 
-work=$(mktemp -d)
-cleanup() {
-  stop_devserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
+devserver_work
 fail() {
   echo "$1" >&2
   [ -f "$work/steps" ] && cat "$work/steps" >&2

@@ -7,12 +7,7 @@
 set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
 devserver=$1 client=$2 fixtures=$3 rounds=${4:-6}
-work=$(mktemp -d)
-cleanup() {
-  stop_devserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
+devserver_work
 fail() {
   echo "$1" >&2
   for log in "$work"/*.log; do

@@ -6,15 +6,10 @@ set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
 devserver=$1 fixtures=$2 player=$3
 
-work=$(mktemp -d)
-cleanup() {
-  stop_devserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
+devserver_work
 
 start_devserver "$devserver" "$work/ports" "$work/log" --fixtures "$fixtures"
-[ -n "$http_port" ] || { echo "the server did not start" >&2; cat "$work/log" >&2; exit 1; }
+[ -n "$http_port" ] || devserver_fail "the server did not start" "$work/log"
 python3 - "$http_port" "$player/player.json" <<'PY'
 import json, sys, urllib.request
 port, fixture = sys.argv[1], sys.argv[2]

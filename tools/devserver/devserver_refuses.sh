@@ -7,12 +7,7 @@ set -uo pipefail
 . "$(dirname "$0")/start_devserver.sh"
 devserver=$1 fixtures=$2
 
-work=$(mktemp -d)
-cleanup() {
-  stop_devserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
+devserver_work
 
 fail=0
 # Each case must end at once with status 2, before listening on anything.
@@ -33,7 +28,7 @@ done
 
 start_devserver "$devserver" "$work/ports" "$work/first.log" --fixtures "$fixtures" --seed 4294967295
 port=$http_port
-[ -n "$port" ] || { echo "the first server did not start" >&2; cat "$work/first.log" >&2; exit 1; }
+[ -n "$port" ] || devserver_fail "the first server did not start" "$work/first.log"
 timeout 10 "$devserver" --fixtures "$fixtures" --http-port "$port" >"$work/second" 2>"$work/second.log"
 status=$?
 if [ "$status" != 1 ] || grep -q '^HTTP ' "$work/second"; then

@@ -153,8 +153,16 @@ int32_t GameOpcodeNamed(std::string_view name) {
     return 0;
 }
 
-// The first reply of the kind damaged, once; the batch that carries the gone kind leaves the
-// server gone, the one that carries the restart kind has it start again (as it was at `fresh`).
+// The damage of that name ("hold" is the development server's own and has none).
+std::optional<testkit::ReplyDamage> DamageNamed(std::string_view name) {
+    for (const testkit::ReplyDamage how : testkit::kReplyDamages)
+        if (name == testkit::DamageName(how)) return how;
+    return std::nullopt;
+}
+
+// Each damage asked for, once, on the first reply of its kind not damaged yet (a kind named twice:
+// its first two); the batch that carries the gone kind leaves the server gone, the one that carries
+// the restart kind has it start again (as it was at `fresh`).
 void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Sessions sessions,
                    devserver::PlayerRef player) {
     if (opt.damages.empty() && opt.goneAfter == 0 && opt.restartAfter == 0) return;
@@ -183,10 +191,6 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Ses
             if (k < opt.damages.size()) {
                 (*damaged)[k] = true;
                 const std::string& how = opt.damages[k].second;
-                if (how == "drop") {
-                    f.m_iOpcode = 0;  // marked, taken out below
-                    continue;
-                }
                 if (how == "hold") {
                     // Nothing of the batch goes, and the connection stays open: the answer is on
                     // its way for as long as the client waits (a test stops the client meanwhile).
@@ -198,13 +202,10 @@ void DamageReplies(testkit::FakeServer& game, const Options& opt, devserver::Ses
                     b.end = false;
                     return;
                 }
-                if (how == "short")
-                    f.m_arrPayload.resize(f.m_arrPayload.size() / 2);
-                else if (how == "unknown")
-                    f.m_iOpcode =
-                        (proto::Op(ZGSProtocol::ZGS_PACKET_END_U) & ~0xFFFF) | 0xFFF0;  // no message's
-                else
-                    b.cutAt = std::min(b.cutAt, at + framed / 2);
+                if (testkit::DamageFrame(b, f, at, *DamageNamed(how))) {
+                    f.m_iOpcode = 0;  // marked, taken out below
+                    continue;
+                }
             }
             at += framed;
         }
@@ -268,8 +269,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
             const size_t colon = value.find(':');
             const int32_t reply = GameOpcodeNamed(value.substr(0, colon));
             const std::string how = colon == std::string::npos ? std::string() : value.substr(colon + 1);
-            if (reply == 0 ||
-                (how != "short" && how != "unknown" && how != "cut" && how != "drop" && how != "hold"))
+            if (reply == 0 || (how != "hold" && !DamageNamed(how)))
                 return Refuse(a, argv[i],
                               "a game reply's name and short, unknown, cut, drop or hold (NAME:HOW)");
             opt.damages.emplace_back(reply, how);
@@ -298,7 +298,12 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
                 const std::string name = list.substr(from, comma - from);
                 const bool known = std::any_of(std::begin(devserver::kFaults), std::end(devserver::kFaults),
                                                [&](const devserver::Fault& f) { return name == f.name; });
-                if (!known) return Refuse(a, argv[i], "faults of DevPlayer.h's list, comma-separated");
+                if (!known) {
+                    Refuse(a, argv[i], "faults of DevPlayer.h's list, comma-separated");
+                    for (const devserver::Fault& f : devserver::kFaults)
+                        std::fprintf(stderr, "  %s: %s\n", f.name, f.what);
+                    return false;
+                }
                 opt.faults.insert(name);
                 from = comma + 1;
             }

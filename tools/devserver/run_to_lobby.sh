@@ -12,7 +12,7 @@ set -uo pipefail
 devserver=$1 client=$2 fixtures=$3
 shift 3
 
-work=$(mktemp -d)
+devserver_work
 data=${WEX_KEEP_DATA:-$work/data}
 mkdir -p "$data"
 cleanup() {
@@ -21,17 +21,13 @@ cleanup() {
   if [ -n "${WEX_KEEP_LOGS:-}" ]; then
     mkdir -p "$WEX_KEEP_LOGS" && cp "$work"/*.log "$WEX_KEEP_LOGS"/ 2>/dev/null
   fi
-  rm -rf "$work"
+  devserver_cleanup
 }
 trap cleanup EXIT
 
 read -r -a devserver_options <<<"${WEX_DEVSERVER_OPTIONS:-}"
 start_devserver "$devserver" "$work/ports" "$work/devserver.log" --fixtures "$fixtures" "${devserver_options[@]}"
-if [ -z "$http_port" ]; then
-  echo "development server did not start:" >&2
-  cat "$work/devserver.log" >&2
-  exit 1
-fi
+[ -n "$http_port" ] || devserver_fail "development server did not start:" "$work/devserver.log"
 echo "development server: $(tr '\n' ' ' <"$work/ports")" >&2
 
 # The client's own log goes to stderr; its steps, one per line, to stdout.

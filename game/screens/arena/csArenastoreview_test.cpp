@@ -151,7 +151,7 @@ TEST_F(ArenaStore, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
         ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
         if (c.taken) held.m_arrItems = {{10, 850}, {32, 5}};
         held.m_iItemcount = static_cast<int32_t>(held.m_arrItems.size());
-        Script(Op::ZGS_LOGIN, {testkit::LoginReply(held)});
+        Script(Op::ZGS_LOGIN, {testkit::Reply(Op::ZGS_LOGIN_SUCC_U, held)});
         Script(Op::ZGS_GET_PVPSTOREITEMS, {List({{3, c.taken ? 2 : 1}})});
         if (!c.taken) Script(Op::ZGS_BUY_PVPSTOREITEM, {testkit::Reply(Op::ZGS_BUY_PVPSTOREITEM_SUCC_U, ok)});
         Card(view, 0)->OnClickedItem();

@@ -179,7 +179,7 @@ TEST_F(csHeartstoreTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
         ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
         if (c.taken) held.m_arrItems = {{12, 500}, {600001, 4}};
         held.m_iItemcount = static_cast<int32_t>(held.m_arrItems.size());
-        Script(ZGSProtocol::ZGS_LOGIN, {testkit::LoginReply(held)});
+        Script(ZGSProtocol::ZGS_LOGIN, {testkit::Reply(ZGSProtocol::ZGS_LOGIN_SUCC_U, held)});
         if (!c.taken) Script(ZGSProtocol::ZGS_BUY_HEARTSTOREITEM, {bought});
         ASSERT_TRUE(Press(store->m_tfItemParent->GetChild(0), ""));
         ASSERT_TRUE(Press(store->m_Questionpopup.get(), "OK"));

@@ -249,7 +249,7 @@ TEST_F(Extrastore, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
 
         ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
         if (c.taken) held.m_lGold = 8001;
-        Script(Op::ZGS_LOGIN, {testkit::LoginReply(held)});
+        Script(Op::ZGS_LOGIN, {testkit::Reply(Op::ZGS_LOGIN_SUCC_U, held)});
         Slots after = Offer();
         after[0] = {1, 0, 0};
         if (c.taken)

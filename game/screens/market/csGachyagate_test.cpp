@@ -98,7 +98,7 @@ TEST_F(GachyaPull, ALostAnswerIsLearntBeforeThePullIsMadeAgain) {
 
         ZGS_LOGIN_SUCC_U held = testkit::Holding(*um);
         held.m_iCrystal = c.taken ? 200 : 300;
-        Script(ZGSProtocol::ZGS_LOGIN, {testkit::LoginReply(held)});
+        Script(ZGSProtocol::ZGS_LOGIN, {testkit::Reply(ZGSProtocol::ZGS_LOGIN_SUCC_U, held)});
         if (!c.taken) Script(ZGSProtocol::ZGS_GACHYA_NEW, pulled);
         gate->ExcuteGachya(1, false);
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));

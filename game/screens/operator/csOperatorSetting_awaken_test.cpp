@@ -209,8 +209,8 @@ TEST_F(csOperatorSettingAwaken, ALostRecruitmentIsLearntBeforeItIsSentAgain) {
             roster.m_arrDatas.push_back(rec.m_arrOperators[0]);
         }
         roster.m_iCount = static_cast<int32_t>(roster.m_arrDatas.size());
-        Script(ZGSProtocol::ZGS_LOGIN,
-               {testkit::LoginReply(held), testkit::Reply(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U, roster)});
+        Script(ZGSProtocol::ZGS_LOGIN, {testkit::Reply(ZGSProtocol::ZGS_LOGIN_SUCC_U, held),
+                                        testkit::Reply(ZGSProtocol::ZGS_GET_MYOPERATORS_SUCC_U, roster)});
         if (!c.taken) Script(ZGSProtocol::ZGS_BUY_OPERATOR, {recruited});
         ASSERT_TRUE(Press(view, "Content/Awaken"));
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));

@@ -326,8 +326,8 @@ TEST_F(csSpaceshipGridTest, ALostAnswerIsLearntBeforeAnythingIsBoughtAgain) {
             ships.m_arrDatas.push_back(ok.m_arrDatas[0]);
         }
         ships.m_iCount = static_cast<int32_t>(ships.m_arrDatas.size());
-        Script(ZGSProtocol::ZGS_LOGIN,
-               {testkit::LoginReply(held), testkit::Reply(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U, ships)});
+        Script(ZGSProtocol::ZGS_LOGIN, {testkit::Reply(ZGSProtocol::ZGS_LOGIN_SUCC_U, held),
+                                        testkit::Reply(ZGSProtocol::ZGS_GET_MYSPACESHIPS_SUCC_U, ships)});
         if (!c.taken) Script(ZGSProtocol::ZGS_BUY_SPACESHIP, {bought});
         view->OnBuySpaceship(2);
         ASSERT_TRUE(Settle(ZGSProtocol::ZGS_LOGIN, ++logins));
