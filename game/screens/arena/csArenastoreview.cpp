@@ -160,7 +160,7 @@ eng::Task csArenastoreview::CoBuyPvpstoreitem(int32_t storeindex) {
     const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U> outcome = co_await call;
     if (outcome.lost()) {
         m_PurchaseDoubt.Lost(paid);
-        if (!outcome.givenUp()) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+        if (outcome.unreadable()) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
     ProcessBuyPvpstoreitem(outcome);
 }

@@ -168,7 +168,7 @@ eng::Task csHeartstore::CoBuyHeartstoreitem(int32_t uniqindex) {
     const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U> outcome = co_await call;
     if (outcome.lost()) {
         m_PurchaseDoubt.Lost(paid);
-        if (!outcome.givenUp()) csMessagePopup::ShowPopup(kErrorText, false);
+        if (outcome.unreadable()) csMessagePopup::ShowPopup(kErrorText, false);
     }
     ProcessBuyHeartstoreitem(outcome);
 }

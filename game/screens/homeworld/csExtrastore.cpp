@@ -411,18 +411,13 @@ eng::Task csExtrastore::CoBuyExtrastoreitem(int32_t slotindex) {
             [slotindex](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(slotindex); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U> outcome = co_await call;
-    if (outcome.lost()) {
-        m_PurchaseDoubt.Lost(paid);
-        // What did not come is told (one given up told itself; one that does not decode below).
-        if (!outcome.givenUp() && !outcome.undecoded(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U))
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-    }
+    if (outcome.lost()) m_PurchaseDoubt.Lost(paid);
+    // What did not come is told (one given up told itself).
+    if (outcome.unreadable()) csMessagePopup::ShowPopup(csRequestTask::kFailText);
     ProcessBuyExtrastoreitem(outcome);
 }
 
 void csExtrastore::ProcessBuyExtrastoreitem(const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>& outcome) {
-    if (outcome.undecoded(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U>()) {
         switch (*code) {
             case 5:
