@@ -148,16 +148,24 @@ void KeepAsBackup(const Store& s) {
     if (::rename(s.backupNext.c_str(), s.backup.c_str()) != 0) ::unlink(s.backupNext.c_str());
 }
 
+// The store's file as it is now (another client on the folder may have written it since). False when
+// there is none, or when it cannot be read: `why` says why then.
+bool ReadAgain(const Store& s, Reading& now, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(s.file, ec)) return false;
+    std::string text;
+    if (!ReadFile(s.file, text, why)) return false;
+    prefsfile::Parse(text, now);
+    return true;
+}
+
 // Another client on the folder may have stored keys since this store read the file (the guest id
 // it made for a fresh folder): they are kept, unless this store deleted them.
 void KeepOthersEntries(Store& s) {
     if (s.deletedAll) return;
-    std::error_code ec;
-    if (!fs::exists(s.file, ec)) return;
-    std::string text, why;
-    if (!ReadFile(s.file, text, why)) return;
     Reading now;
-    prefsfile::Parse(text, now);
+    std::string why;
+    if (!ReadAgain(s, now, why)) return;
     std::size_t kept = 0;
     for (auto& [key, value] : now.entries) {
         if (s.deleted.find(key) != s.deleted.end()) continue;
@@ -538,15 +546,12 @@ bool PlayerPrefs::TakeFromFile(std::string_view key) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (!s.open || !s.persist) return false;
-    std::error_code ec;
-    if (!fs::exists(s.file, ec)) return false;
-    std::string text, why;
-    if (!ReadFile(s.file, text, why)) {
-        Debug::LogWarning("PlayerPrefs: {} cannot be read again: {}", s.file.string(), why);
+    Reading now;
+    std::string why;
+    if (!ReadAgain(s, now, why)) {
+        if (!why.empty()) Debug::LogWarning("PlayerPrefs: {} cannot be read again: {}", s.file.string(), why);
         return false;
     }
-    Reading now;
-    prefsfile::Parse(text, now);
     auto it = now.entries.find(key);
     if (it == now.entries.end()) return false;
     auto mine = s.entries.find(key);

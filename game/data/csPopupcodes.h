@@ -27,3 +27,6 @@ public:
     };
     std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> m_dicTexts;
 };
+
+// The loaded tables' text under `key`; `fallback` while no tables are loaded or they have none.
+std::string PopupTextOr(std::string_view key, std::string_view fallback);

@@ -176,8 +176,10 @@ void csUserManagerFlow::TakeGuestId() {
 }
 
 eng::Task csUserManagerFlow::CoTakeGuestId() {
+    // TakeGuestId has just tried this frame: the lock is tried again from the next one.
     std::string id;
-    while (!StoredOrNewGuestId(id)) co_await eng::NextFrame();
+    do co_await eng::NextFrame();
+    while (!StoredOrNewGuestId(id));
     m_strID = std::move(id);
 }
 

@@ -54,6 +54,16 @@ eng::TaskOf<std::optional<bool>> csPurchaseDoubt::Learn() {
     co_return taken;
 }
 
+eng::TaskOf<bool> csPurchaseDoubt::ClearToBuy(std::function<void()> wentThrough) {
+    if (!InDoubt()) co_return true;
+    eng::TaskOf<std::optional<bool>> learn = Learn();
+    const std::optional<bool> taken = co_await learn;
+    if (!taken) co_return false;
+    if (!*taken) co_return true;
+    if (wentThrough) wentThrough();
+    co_return false;
+}
+
 eng::TaskOf<bool> csPurchaseDoubt::ReadServerState() {
     const csUserManager* um = csUserManager::INSTANCE.get();
     if (um == nullptr) co_return false;

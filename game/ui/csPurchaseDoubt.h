@@ -9,7 +9,8 @@
 //   ... the purchase's call ...
 //   if (outcome.lost()) m_Doubt.Lost(paid);
 //   ... and before the next purchase of the store:
-//   if (m_Doubt.InDoubt()) { const std::optional<bool> taken = co_await learn; ... }
+//   eng::TaskOf<bool> clear = m_Doubt.ClearToBuy(show);
+//   if (!co_await clear) co_return;
 
 #include <cstdint>
 #include <functional>
@@ -39,12 +40,16 @@ public:
     void Lost(const csPurse& paidwith);
     void Lost(Taken taken) { m_Taken = std::move(taken); }
     bool InDoubt() const { return static_cast<bool>(m_Taken); }
-    void Clear() { m_Taken = nullptr; }
 
     // Reads the player's state as the server holds it and ends the doubt: whether the purchase
     // went through. None when the state could not be read (the generic text is shown); the doubt
     // stays then.
     eng::TaskOf<std::optional<bool>> Learn();
+
+    // Before a purchase: true to buy. A purchase in doubt is learnt first, since bought again blind
+    // it could be paid twice: false while it cannot be learnt, and false when it went through, after
+    // `wentThrough` (which shows it).
+    eng::TaskOf<bool> ClearToBuy(std::function<void()> wentThrough = {});
 
     // The player's state as the server holds it, read again: a login on the game connection, its
     // batch applied with the sign-in and login groups (the wallet, items, collections, teams, mail

@@ -9,19 +9,8 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
-#include "game/data/csJsondatas.h"
+#include "game/data/csPopupcodes.h"
 #include "game/state/csUserManager.h"
-
-namespace {
-
-// The loader's status line: the table's words, these when the table has none.
-std::string LoadingText() {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    std::string text = db != nullptr ? db->m_Popupcodes.GetText("csSceneManager1-1") : std::string();
-    return text.empty() ? std::string("Load the game resources.") : text;
-}
-
-}  // namespace
 
 void csSceneManager::LoadScene(std::string_view next, std::string_view loading) {
     m_strNextScene.assign(next);
@@ -51,7 +40,8 @@ void csSceneManager::SetProgressValue(float v) {
 }
 
 eng::Task csSceneManager::CoLoading() {
-    if (csUserManager* user = csUserManager::INSTANCE.get()) user->m_TestText = LoadingText();
+    if (csUserManager* user = csUserManager::INSTANCE.get())
+        user->m_TestText = PopupTextOr("csSceneManager1-1", "Load the game resources.");
 
     Asyncmap = eng::SceneManager::LoadSceneAsync(m_strNextScene, true);
     if (!Asyncmap) {

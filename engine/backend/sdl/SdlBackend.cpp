@@ -68,10 +68,7 @@ bool SdlBackend::Open(const Options& o, std::string& error, std::string* warning
     }
     m_vsync = WaitsForDisplay(m_renderer);
     // The software renderer waits for the display unless told not to, whatever it was created with.
-    if (m_vsync != m_vsyncAsked) {
-        SDL_RenderSetVSync(m_renderer, m_vsyncAsked ? 1 : 0);
-        m_vsync = WaitsForDisplay(m_renderer);
-    }
+    if (m_vsync != m_vsyncAsked) SetVsync(m_vsyncAsked);
     // The game lays out for its screen size; the window shows it scaled to fit.
     Screen::SetResolution(w, h);
     SDL_RenderSetLogicalSize(m_renderer, w, h);
@@ -126,8 +123,12 @@ void SdlBackend::FollowVsync() {
     const bool wanted = vsyncWanted();
     if (!m_renderer || wanted == m_vsyncAsked) return;
     m_vsyncAsked = wanted;
+    SetVsync(wanted);
+}
+
+void SdlBackend::SetVsync(bool on) {
     // A renderer that cannot change it keeps what it has; the frame loop's pace holds either way.
-    SDL_RenderSetVSync(m_renderer, wanted ? 1 : 0);
+    SDL_RenderSetVSync(m_renderer, on ? 1 : 0);
     m_vsync = WaitsForDisplay(m_renderer);
 }
 

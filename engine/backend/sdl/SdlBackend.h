@@ -66,6 +66,8 @@ private:
     SdlSceneRenderer m_scene;
     // Sets the renderer's vertical sync to what the game asks, when that changed.
     void FollowVsync();
+    // Asks the renderer for vertical sync on or off and reads back whether it waits for the display.
+    void SetVsync(bool on);
 
     bool m_vsync = false;
     bool m_vsyncAllowed = true;

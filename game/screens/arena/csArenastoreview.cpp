@@ -149,15 +149,8 @@ void csArenastoreview::ProcessGetPvpstoreitems(const ZGS_GET_PVPSTOREITEMS_SUCC_
 eng::Task csArenastoreview::CoBuyPvpstoreitem(int32_t storeindex) {
     // A purchase whose answer was lost is learnt first: bought again blind it could be paid twice.
     // One that went through shows in the coins and the counts as the server holds them.
-    if (m_PurchaseDoubt.InDoubt()) {
-        eng::TaskOf<std::optional<bool>> learn = m_PurchaseDoubt.Learn();
-        const std::optional<bool> taken = co_await learn;
-        if (!taken) co_return;
-        if (*taken) {
-            InitArenastore();
-            co_return;
-        }
-    }
+    eng::TaskOf<bool> clear = m_PurchaseDoubt.ClearToBuy([this] { InitArenastore(); });
+    if (!co_await clear) co_return;
     const csPurse paid = csPurse::Now();
     // The refusals have texts of their own (the limit, the coins); anything else the generic one.
     eng::TaskOf<csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U>> call =
@@ -167,7 +160,7 @@ eng::Task csArenastoreview::CoBuyPvpstoreitem(int32_t storeindex) {
     const csOutcome<ZGS_BUY_PVPSTOREITEM_SUCC_U> outcome = co_await call;
     if (outcome.lost()) {
         m_PurchaseDoubt.Lost(paid);
-        if (!outcome.givenUp()) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
+        if (outcome.unreadable()) csMessagePopup::ShowPopup(csRequestTask::kFailText, false);
     }
     ProcessBuyPvpstoreitem(outcome);
 }

@@ -7,7 +7,6 @@
 #include "game/screens/community/csCommunityRegister.h"
 #include "game/screens/community/csCommunityTemplates.h"
 #include "game/screens/community/csUserinfoView.h"
-#include "game/ui/csNavigator.h"
 #include "game/ui/csPreview.h"
 #include "game/ui/csTreeBuilder.h"
 #include "game/ui/csUITemplates.h"
@@ -19,9 +18,7 @@ using eng::GameObject;
 // The preview and the read-only team panel every tab has; the panel reports to the tab.
 void TeamParts(csTreeBuilder& tab, csTeamviewTab* owner, int32_t teambuttons) {
     // Each tab flies its own stage: the fleet's stage flies the player's team, not this profile's.
-    GameObject* place = tab.Node("Preview").obj();
-    csPreview* stage = csNavigator::CURRENT != nullptr ? csNavigator::CURRENT->CreatePreview(place) : nullptr;
-    owner->m_HeroManager = stage != nullptr ? stage : place->AddComponent<csPreview>();
+    csPreview::Own(owner->m_HeroManager, tab.Node("Preview").obj());
     GameObject* viewer = csTeamsettingViewer::Build(tab, teambuttons);
     owner->m_Teamsetting = viewer->GetComponent<csTeamsettingViewer>();
     owner->m_Teamsetting->m_objParent = tab.obj();

@@ -14,6 +14,7 @@
 #include "engine/util/Clock.h"
 #include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csPopupcodes.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsMissioninfo.h"
 #include "game/state/csUserManager.h"
@@ -115,13 +116,9 @@ bool csFleetenergyView::CanUseOne(int32_t x, bool say) const {
     if (x < 0 || x > 1) return false;
     const auto i = static_cast<size_t>(x);
     if (m_iSelectedcounts[i] >= m_arrOwneditems[i].m_iCount) {
-        if (say) {
-            const csJsondatas* db = csJsondatas::INSTANCE.get();
-            const std::string table =
-                db != nullptr ? db->m_Popupcodes.GetText("csFleetenergyView1-2") : std::string();
+        if (say)
             csMessagePopup::ShowPopup(
-                eng::Format(table.empty() ? std::string(kNoneHeldText) : table, ItemName(x)), false);
-        }
+                eng::Format(PopupTextOr("csFleetenergyView1-2", kNoneHeldText), ItemName(x)), false);
         return false;
     }
     int64_t add = Points(kFirstitem + x);
@@ -144,12 +141,9 @@ std::string csFleetenergyView::ItemName(int32_t x) const {
 }
 
 std::string csFleetenergyView::UseOneQuestion(int32_t x) const {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
     const std::string name = ItemName(x);
-    const std::string& table =
-        db != nullptr ? db->m_Popupcodes.GetText("csFleetenergyView1-1") : std::string();
     const int32_t held = x >= 0 && x <= 1 ? m_arrOwneditems[static_cast<size_t>(x)].m_iCount : 0;
-    return eng::Format(table.empty() ? std::string(kUseOneText) : table, name, Points(kFirstitem + x), held);
+    return eng::Format(PopupTextOr("csFleetenergyView1-1", kUseOneText), name, Points(kFirstitem + x), held);
 }
 
 void csFleetenergyView::OnClickedPlusitemchip(int32_t x) {

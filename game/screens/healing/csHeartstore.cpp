@@ -158,15 +158,8 @@ void csHeartstore::OnClickedExit() { gameObject()->SetActive(false); }
 eng::Task csHeartstore::CoBuyHeartstoreitem(int32_t uniqindex) {
     // A purchase whose answer was lost is learnt first: bought again blind it could be paid twice.
     // One that went through shows in the hearts as the server holds them.
-    if (m_PurchaseDoubt.InDoubt()) {
-        eng::TaskOf<std::optional<bool>> learn = m_PurchaseDoubt.Learn();
-        const std::optional<bool> taken = co_await learn;
-        if (!taken) co_return;
-        if (*taken) {
-            InitHeartstore();
-            co_return;
-        }
-    }
+    eng::TaskOf<bool> clear = m_PurchaseDoubt.ClearToBuy([this] { InitHeartstore(); });
+    if (!co_await clear) co_return;
     const csPurse paid = csPurse::Now();
     eng::TaskOf<csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U>> call =
         csRequestTask::Call<ZGS_BUY_HEARTSTOREITEM_SUCC_U>(
@@ -175,7 +168,7 @@ eng::Task csHeartstore::CoBuyHeartstoreitem(int32_t uniqindex) {
     const csOutcome<ZGS_BUY_HEARTSTOREITEM_SUCC_U> outcome = co_await call;
     if (outcome.lost()) {
         m_PurchaseDoubt.Lost(paid);
-        if (!outcome.givenUp()) csMessagePopup::ShowPopup(kErrorText, false);
+        if (outcome.unreadable()) csMessagePopup::ShowPopup(kErrorText, false);
     }
     ProcessBuyHeartstoreitem(outcome);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csPopupcodes.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsEssence.h"
@@ -185,8 +186,7 @@ void csEssenceExchange::OnClickedExit() {
 void csEssenceExchange::OnChangeChips(int32_t chip, int32_t count, const std::vector<ZGS_MYITEM>& uselist) {
     // The request carries at most six materials: more is not sent, and the player is told why.
     if (count > ZGS_CHANGE_ESSENCECHIP::kMaxChips) {
-        const std::string text = homeworld::Popupcode("csEssenceExchange1-1");
-        csMessagePopup::ShowPopup(text.empty() ? std::string(kTooManyKinds) : text, false);
+        csMessagePopup::ShowPopup(PopupTextOr("csEssenceExchange1-1", kTooManyKinds), false);
         return;
     }
     if (count < 0 || static_cast<size_t>(count) != uselist.size()) {

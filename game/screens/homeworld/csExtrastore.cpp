@@ -399,35 +399,25 @@ void csExtrastore::ProcessChangeExtrastoreitems(
 eng::Task csExtrastore::CoBuyExtrastoreitem(int32_t slotindex) {
     // A purchase whose answer was lost is learnt first: bought again blind it could be paid twice.
     // One that went through shows in the balances and the slots as the server holds them.
-    if (m_PurchaseDoubt.InDoubt()) {
-        eng::TaskOf<std::optional<bool>> learn = m_PurchaseDoubt.Learn();
-        const std::optional<bool> taken = co_await learn;
-        if (!taken) co_return;
-        if (*taken) {
-            DrawMoney();
-            RefreshHub();
-            StartCoroutine(CoGetExtrastoreitems(), "CoGetExtrastoreitems");
-            co_return;
-        }
-    }
+    eng::TaskOf<bool> clear = m_PurchaseDoubt.ClearToBuy([this] {
+        DrawMoney();
+        RefreshHub();
+        StartCoroutine(CoGetExtrastoreitems(), "CoGetExtrastoreitems");
+    });
+    if (!co_await clear) co_return;
     const csPurse paid = csPurse::Now();
     eng::TaskOf<csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>> call =
         csRequestTask::Call<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>(
             [slotindex](csNetworkManager& n) { return n.SendBuyMyextrastoreItem(slotindex); },
             {.showRefusal = false, .showUnreadable = false});
     const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U> outcome = co_await call;
-    if (outcome.lost()) {
-        m_PurchaseDoubt.Lost(paid);
-        // What did not come is told (one given up told itself; one that does not decode below).
-        if (!outcome.givenUp() && !outcome.undecoded(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U))
-            csMessagePopup::ShowPopup(csRequestTask::kFailText);
-    }
+    if (outcome.lost()) m_PurchaseDoubt.Lost(paid);
+    // What did not come is told (one given up told itself).
+    if (outcome.unreadable()) csMessagePopup::ShowPopup(csRequestTask::kFailText);
     ProcessBuyExtrastoreitem(outcome);
 }
 
 void csExtrastore::ProcessBuyExtrastoreitem(const csOutcome<ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U>& outcome) {
-    if (outcome.undecoded(ZGSProtocol::ZGS_BUY_MYEXTRASTORE_ITEM_SUCC_U))
-        csMessagePopup::ShowPopup(csRequestTask::kFailText);
     if (const auto code = outcome.refusedAs<ZGS_BUY_MYEXTRASTORE_ITEM_FAIL_U>()) {
         switch (*code) {
             case 5:

@@ -63,18 +63,15 @@ eng::Task csGachyasource::CoGachya(int32_t gachyaindex, bool is10gachya, int32_t
                                    std::vector<int32_t> operatorindexes) {
     // A pull whose answer was lost is learnt first: pulled again blind it could be paid twice. One
     // that went through shows in the balances and the collection as the server holds them.
-    if (m_PurchaseDoubt.InDoubt()) {
-        eng::TaskOf<std::optional<bool>> learn = m_PurchaseDoubt.Learn();
-        const std::optional<bool> taken = co_await learn;
-        if (!taken || *taken) {
-            ShowBalances();
-            if (csLobbyHub* hub = csLobbyHub::CURRENT) {
-                hub->RefreshMygold();
-                hub->RefreshQuest();
-            }
-            m_bProcessing = false;
-            co_return;
+    eng::TaskOf<bool> clear = m_PurchaseDoubt.ClearToBuy();
+    if (!co_await clear) {
+        ShowBalances();
+        if (csLobbyHub* hub = csLobbyHub::CURRENT) {
+            hub->RefreshMygold();
+            hub->RefreshQuest();
         }
+        m_bProcessing = false;
+        co_return;
     }
     const csPurse paid = csPurse::Now();
     eng::TaskOf<csOutcome<ZGS_GACHYA_NEW_END_U>> call = csRequestTask::Call<ZGS_GACHYA_NEW_END_U>(

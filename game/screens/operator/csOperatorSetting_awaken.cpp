@@ -164,15 +164,8 @@ eng::Task csOperatorSetting::CoBuyOperator() {
     const int32_t kind = m_lpOperator.m_iOperatorindex;
     // A recruitment whose answer was lost is learnt first: sent again blind the essence could be
     // taken twice. One that went through shows the operator as the server filed it.
-    if (m_RecruitDoubt.InDoubt()) {
-        eng::TaskOf<std::optional<bool>> learn = m_RecruitDoubt.Learn();
-        const std::optional<bool> taken = co_await learn;
-        if (!taken) co_return;
-        if (*taken) {
-            ShowRecruitedKind(kind);
-            co_return;
-        }
-    }
+    eng::TaskOf<bool> clear = m_RecruitDoubt.ClearToBuy([this, kind] { ShowRecruitedKind(kind); });
+    if (!co_await clear) co_return;
     const csPurse paid = csPurse::Now();
     // An empty batch shows nothing; a refusal or a reply that cannot be read the generic text.
     eng::TaskOf<csOutcome<ZGS_BUY_OPERATOR_SUCC_U>> call = csRequestTask::Call<ZGS_BUY_OPERATOR_SUCC_U>(

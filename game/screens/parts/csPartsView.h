@@ -139,8 +139,6 @@ private:
     int32_t ChosenCount() const;
     // The start button's count of materials chosen and the empty slots' words.
     void ShowTierupwords();
-    // A popup text of this screen: the table's, else the default.
-    static std::string PopupText(const char* key, const char* fallback);
     // Puts a copy of the icon into the first material slot holding only its background.
     void AddMaterialcopy(const csPartsicon& icon, int32_t slot = -1);
     eng::Task CoArrangeMaterials();

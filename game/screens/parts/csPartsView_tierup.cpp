@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/data/csJsondatas.h"
+#include "game/data/csPopupcodes.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsParts.h"
@@ -153,12 +153,6 @@ void csPartsView::OnClickedMaterialsort(int32_t mode) {
     StartCoroutine(CoArrangeMaterials(), "CoArrangeMaterials");
 }
 
-std::string csPartsView::PopupText(const char* key, const char* fallback) {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const std::string text = db != nullptr ? db->m_Popupcodes.GetText(key) : std::string();
-    return text.empty() ? std::string(fallback) : text;
-}
-
 void csPartsView::ShowTierupwords() {
     const auto next = NextTierRow();
     if (eng::Text* words = m_strTierupwords.get())
@@ -176,7 +170,7 @@ void csPartsView::OnClickLevelupparts(int32_t /*unused*/) {
     if (m_bRequesting) return;
     const auto next = NextTierRow();
     if (!next) {
-        csMessagePopup::ShowPopup(PopupText("csPartsView1-3", kTopTierText), false);
+        csMessagePopup::ShowPopup(PopupTextOr("csPartsView1-3", kTopTierText), false);
         return;
     }
     if (eng::Button* status = m_btnStatus.get()) status->gameObject()->SetActive(true);
@@ -277,9 +271,9 @@ void csPartsView::OnClickedTierupStart() {
     }
     // Not enough chosen: the press says what it waits for.
     const auto next = NextTierRow();
-    csMessagePopup::ShowPopup(next ? eng::Format(PopupText("csPartsView1-1", kNeedMaterialsText),
+    csMessagePopup::ShowPopup(next ? eng::Format(PopupTextOr("csPartsView1-1", kNeedMaterialsText),
                                                  next->NEEDTIERUPCOUNT, ChosenCount())
-                                   : PopupText("csPartsView1-3", kTopTierText),
+                                   : PopupTextOr("csPartsView1-3", kTopTierText),
                               false);
 }
 
@@ -337,6 +331,6 @@ eng::Task csPartsView::CoTierupSuccess(ZGS_MYPART upgraded) {
     // The presentation is art this client has not: the words say what it showed.
     const auto row = PartsRow(upgraded.m_iPartindex);
     const std::string name = row && row->NAME && !row->NAME->empty() ? *row->NAME : std::string("The part");
-    csMessagePopup::ShowPopup(eng::Format(PopupText("csPartsView1-2", kTieredupText), name, Tier(upgraded)),
+    csMessagePopup::ShowPopup(eng::Format(PopupTextOr("csPartsView1-2", kTieredupText), name, Tier(upgraded)),
                               false);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/data/csPopupcodes.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/protocol/zgsQuest.h"
@@ -126,12 +127,8 @@ void csQuestitem::ChangeQuestitem(int32_t questindex, int32_t progress, int32_t 
 
 void csQuestitem::OnClickedReward() {
     if (m_bRewarded || m_iProgress < m_iTarget) {
-        const auto said = [](const char* key, const char* fallback) {
-            const std::string text = questui::PopupText(key);
-            return text.empty() ? std::string(fallback) : text;
-        };
-        csMessagePopup::ShowPopup(m_bRewarded ? said("csQuestitem1-1", kClaimedText)
-                                              : eng::Format(said("csQuestitem1-2", kUnfinishedText),
+        csMessagePopup::ShowPopup(m_bRewarded ? PopupTextOr("csQuestitem1-1", kClaimedText)
+                                              : eng::Format(PopupTextOr("csQuestitem1-2", kUnfinishedText),
                                                             std::min(m_iProgress, m_iTarget), m_iTarget),
                                   false);
         return;

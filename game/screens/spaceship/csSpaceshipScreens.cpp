@@ -24,13 +24,9 @@ void csSpaceshipDoubt::Lost(int32_t kind, const csPurse& paidwith) {
 }
 
 eng::TaskOf<bool> csSpaceshipDoubt::ClearToBuy(std::function<void(const ZGS_MYSPACESHIP&)> bought) {
-    if (!doubt.InDoubt()) co_return true;
-    eng::TaskOf<std::optional<bool>> learn = doubt.Learn();
-    const std::optional<bool> taken = co_await learn;
-    if (!taken) co_return false;
-    if (!*taken) co_return true;
-    if (const auto ship = OwnedOfKind(spaceshipindex)) bought(*ship);
-    co_return false;
+    return doubt.ClearToBuy([this, bought = std::move(bought)] {
+        if (const auto ship = OwnedOfKind(spaceshipindex)) bought(*ship);
+    });
 }
 
 std::optional<ZGS_MYSPACESHIP> OwnedOfKind(int32_t spaceshipindex) {

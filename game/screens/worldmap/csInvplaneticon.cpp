@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/csJsondatas.h"
+#include "game/data/csPopupcodes.h"
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/zgsInvasion.h"
 #include "game/screens/worldmap/csExploretable.h"
@@ -211,10 +212,8 @@ void csInvplaneticon::Update() {
 }
 
 std::string csInvplaneticon::CollectQuestion() const {
-    const csJsondatas* db = csJsondatas::INSTANCE.get();
-    const std::string& table = db != nullptr ? db->m_Popupcodes.GetText("csInvplaneticon1-4") : std::string();
     const int64_t cap = int64_t{std::max(m_Row.MAXTIME, 0)} * 60;
-    return eng::Format(table.empty() ? std::string(kCollectText) : table,
+    return eng::Format(PopupTextOr("csInvplaneticon1-4", kCollectText),
                        m_Row.Yield(std::min(m_lHeldseconds, cap)), m_iUniqindex);
 }
 
