@@ -36,17 +36,11 @@ bool OpenSweep(Act& a) {
     return a.Tap("Sweep");
 }
 
-// The gold the lobby's header draws.
-std::optional<int64_t> MissionLobbyGold() {
-    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
-}
-
 bool Sweep(Act& a) {
     auto* sweep = a.Shown<csSweepticketView>();
     if (!sweep) return a.Fail("the sweep does not open");
     if (sweep->m_strCurcount) a.m_Kept["runs"] = Act::Drawn(sweep->m_strCurcount->gameObject());
-    if (const std::optional<int64_t> gold = MissionLobbyGold()) a.m_Kept["gold"] = std::to_string(*gold);
+    journey::steps::KeepGoldBefore(a);
     return a.Tap(sweep->gameObject()->FindChild("Sweep"));
 }
 
@@ -60,7 +54,8 @@ std::string ShowsSweepClear(Act& a) {
     if (eng::GameObject* list = clear->m_tfItemsparent.get())
         for (int i = 0; i < list->childCount(); ++i) rows += list->GetChild(i)->activeSelf() ? 1 : 0;
     // The runs' gold: the header's gold moved by what the server gave, and something given.
-    const std::optional<int64_t> gold = MissionLobbyGold(), before = Act::Figure(a.m_Kept["gold"]);
+    const std::optional<int64_t> gold = journey::steps::LobbyGoldDrawn(),
+                                 before = Act::Figure(a.m_Kept["gold"]);
     const std::optional<int64_t> drawn =
         gold && before ? std::optional<int64_t>(*gold - *before) : std::nullopt;
     std::optional<int64_t> gained;

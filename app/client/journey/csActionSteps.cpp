@@ -5,6 +5,7 @@
 #include "app/client/csWalk.h"
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
@@ -146,7 +147,17 @@ void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view
     into[item] += drawn.empty() ? 1 : Act::Figure(drawn).value_or(0);
 }
 
-std::string GoldPaid(Act& a, std::optional<int64_t> after) {
+std::optional<int64_t> LobbyGoldDrawn() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
+}
+
+void KeepGoldBefore(Act& a) {
+    if (const std::optional<int64_t> gold = LobbyGoldDrawn()) a.m_Kept["gold"] = std::to_string(*gold);
+}
+
+std::string GoldPaid(Act& a) {
+    const std::optional<int64_t> after = LobbyGoldDrawn();
     const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
     const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]);
     if (!price || *price <= 0) a.Fail("no gold price was drawn (\"" + a.m_Kept["price"] + "\")");

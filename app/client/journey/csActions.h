@@ -238,10 +238,15 @@ std::optional<Price> DrawnPrice(eng::GameObject* drawn, int32_t item);
 // amount needed at "tagname"); none when no cell draws either.
 std::optional<Price> DrawnNeed(eng::GameObject* cells);
 
-// The gold a growth took: the price drawn before it (`a.m_Kept["price"]`), the gold drawn before
-// (`a.m_Kept["gold"]`) and after, and the server's; a failure when no price was drawn or the drawn
-// gold did not go down by it. `Same` words of the price and the gold against the server's.
-std::string GoldPaid(Act& a, std::optional<int64_t> after);
+// The gold the lobby's header draws; none when it draws no figure.
+std::optional<int64_t> LobbyGoldDrawn();
+// The gold the lobby draws before a growth, kept (`a.m_Kept["gold"]`) for GoldPaid; nothing when it
+// draws none.
+void KeepGoldBefore(Act& a);
+// The gold a growth took: the price drawn before it (`a.m_Kept["price"]`), the gold the lobby drew
+// before (`a.m_Kept["gold"]`) and draws now, and the server's; a failure when no price was drawn or
+// the drawn gold did not go down by it. `Same` words of the price and the gold against the server's.
+std::string GoldPaid(Act& a);
 
 // Goods by item (gold as item 7, crystal as 9) and count.
 using Goods = std::map<int32_t, int64_t>;
