@@ -58,10 +58,7 @@ std::string ShowsSweepClear(Act& a) {
                                  before = Act::Figure(a.m_Kept["gold"]);
     const std::optional<int64_t> drawn =
         gold && before ? std::optional<int64_t>(*gold - *before) : std::nullopt;
-    std::optional<int64_t> gained;
-    if (a.DevRead())
-        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
-            gained = *has - *had;
+    const std::optional<int64_t> gained = journey::steps::ServerGain(a, "GOLD");
     if (!before) a.Fail("the lobby drew no gold before the sweep");
     if (drawn && *drawn <= 0) a.Fail("the gold drawn did not rise with the sweep's runs");
     return "sweep result of \"" + a.m_Kept["runs"] + "\", " + std::to_string(rows) + " rows, " +
@@ -191,13 +188,8 @@ std::string ShowsMissionCleared(Act& a) {
     const std::optional<int64_t> won =
         clear->m_strGold ? Act::Figure(clear->m_strGold->text()) : std::nullopt;
     if (!won || *won <= 0) a.Fail("the clear draws no gold won");
-    std::optional<int64_t> gained, expgained;
-    if (a.DevRead()) {
-        const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
-        if (before && after) gained = *after - *before;
-        const auto expbefore = a.DevBefore().Number("EXP"), expafter = a.Dev().Number("EXP");
-        if (expbefore && expafter) expgained = *expafter - *expbefore;
-    }
+    const std::optional<int64_t> gained = journey::steps::ServerGain(a, "GOLD"),
+                                 expgained = journey::steps::ServerGain(a, "EXP");
     // What else it won, as it draws it: the experience against the server's, and the level reached.
     const std::optional<int64_t> exp = clear->m_strExp ? Act::Figure(clear->m_strExp->text()) : std::nullopt;
     if (!exp) a.Fail("the clear draws no experience won");

@@ -165,9 +165,7 @@ std::string GoldPaid(Act& a) {
         a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
                ", not down by the price drawn, " + std::to_string(*price));
     std::optional<int64_t> paid;
-    if (a.DevRead())
-        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
-            paid = *had - *has;
+    if (const std::optional<int64_t> gained = ServerGain(a, "GOLD")) paid = -*gained;
     return a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
 }
 
@@ -177,6 +175,12 @@ Goods DrawnGoods(eng::GameObject* cells, std::string& unknown) {
         if (eng::GameObject* cell = cells->GetChild(i); cell->activeInHierarchy())
             DrawnCell(cell, {}, "Count/Text", goods, unknown);
     return goods;
+}
+
+std::optional<int64_t> ServerGain(const Act& a, std::string_view path) {
+    if (!a.DevRead()) return std::nullopt;
+    const std::optional<int64_t> before = a.DevBefore().Number(path), after = a.Dev().Number(path);
+    return before && after ? std::optional<int64_t>(*after - *before) : std::nullopt;
 }
 
 std::optional<int64_t> Held(const csDevPlayer& dev, int32_t item) {

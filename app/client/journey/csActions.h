@@ -258,6 +258,9 @@ Goods DrawnGoods(eng::GameObject* cells, std::string& unknown);
 // label at `count` draws (1 when it draws none).
 void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view count, Goods& into,
                std::string& unknown);
+// What the server's player gained at `path` over the action ("GOLD"); none when it was not read or
+// lacks the figure before or after.
+std::optional<int64_t> ServerGain(const Act& a, std::string_view path);
 // What the server's player holds of an item: gold and crystal in the wallet, else in the stock.
 std::optional<int64_t> Held(const csDevPlayer& dev, int32_t item);
 // "1 of item 1001, 500 of item 7"
