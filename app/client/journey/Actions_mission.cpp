@@ -373,9 +373,7 @@ std::string ShowsAdvertReward(Act& a) {
         popup->m_strContent ? Act::Drawn(popup->m_strContent->gameObject()) : std::string();
     if (words.empty()) a.Fail("the items received say nothing");
     // The popup draws the clear's items and the advert's together.
-    std::string unknown;
-    const journey::steps::Goods drawn = journey::steps::DrawnGoods(popup->m_objItemlist.get(), unknown);
-    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const journey::steps::Goods drawn = journey::steps::ReceivedGoods(a, *popup);
     const auto at = drawn.find(kClearItem);
     const int64_t listed = at != drawn.end() ? at->second : 0;
     // The battle's items and the advert's, each given once; the advert's its offer times the

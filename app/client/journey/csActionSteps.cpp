@@ -244,15 +244,20 @@ std::string GoodsMailed(Act& a, const Goods& drawn) {
            GoodsWords(mailed) + ")";
 }
 
+Goods ReceivedGoods(Act& a, csItemrecvPopup& popup) {
+    std::string unknown;
+    Goods drawn = DrawnGoods(popup.m_objItemlist.get(), unknown);
+    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    return drawn;
+}
+
 std::string ReceivedCame(Act& a, bool mailed) {
     auto* got = a.Shown<csItemrecvPopup>();
     if (!got) {
         a.Fail("no received popup shows what was given");
         return "nothing drawn received";
     }
-    std::string unknown;
-    const Goods drawn = DrawnGoods(got->m_objItemlist.get(), unknown);
-    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const Goods drawn = ReceivedGoods(a, *got);
     return mailed ? GoodsMailed(a, drawn) : GoodsCame(a, drawn);
 }
 

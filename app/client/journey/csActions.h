@@ -55,6 +55,7 @@ namespace eng {
 class GameObject;
 class Component;
 }  // namespace eng
+class csItemrecvPopup;
 
 namespace journey {
 
@@ -271,6 +272,8 @@ std::string GoodsCame(Act& a, const Goods& drawn);
 // The goods drawn came by mail: the mails the server holds now and did not before carry them,
 // item by item.
 std::string GoodsMailed(Act& a, const Goods& drawn);
+// The goods a received popup draws; a failure when a cell names no item.
+Goods ReceivedGoods(Act& a, csItemrecvPopup& popup);
 // The goods the received popup shown on top draws, compared with what the server's player gained
 // over the action (`mailed`: with what its new mails carry).
 std::string ReceivedCame(Act& a, bool mailed = false);
