@@ -434,10 +434,7 @@ eng::TaskOf<bool> csJourneyRun::ShowLobbyMenus() {
 
 eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
     for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
-        if (AtLobby()) {
-            eng::TaskOf<bool> menus = ShowLobbyMenus();
-            co_return co_await menus;
-        }
+        if (AtLobby()) break;
         eng::GameObject* top = Top();
         // Between scenes (a battle's way back): nothing to leave until the lobby is built.
         if ((!top || top == LobbyPanel()) && waited++ < kSceneFrames) {
