@@ -369,10 +369,7 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
         co_await rest;
     }
     if (!screen || !screen->activeInHierarchy()) co_return true;
-    std::string held;
-    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
-        if (m_arrLog[k].held && held.find(m_arrLog[k].request) == std::string::npos)
-            held += (held.empty() ? "" : ", ") + m_arrLog[k].request;
+    const std::string held = SentSince(mark, [](const Sent& s) { return s.held; });
     // Out of the way, with what it raised on its way out, so that the journey goes on.
     for (eng::GameObject* h : ShownHosts())
         if (h != screen.get() && h->GetComponent<csMessagePopup>() && h->look().order > screen->look().order)
@@ -390,12 +387,18 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
     co_return false;
 }
 
-void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
-    std::string sent;
+std::string csJourneyRun::SentSince(std::size_t mark, bool (*keep)(const Sent&)) const {
+    std::string names;
     for (std::size_t k = mark; k < m_arrLog.size(); ++k)
-        if (!m_arrLog[k].held && journey::KindOf(m_arrLog[k].request) == journey::RequestKind::Action &&
-            sent.find(m_arrLog[k].request) == std::string::npos)
-            sent += (sent.empty() ? "" : ", ") + m_arrLog[k].request;
+        if (keep(m_arrLog[k]) && names.find(m_arrLog[k].request) == std::string::npos)
+            names += (names.empty() ? "" : ", ") + m_arrLog[k].request;
+    return names;
+}
+
+void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
+    const std::string sent = SentSince(mark, [](const Sent& s) {
+        return !s.held && journey::KindOf(s.request) == journey::RequestKind::Action;
+    });
     if (!sent.empty())
         FailLine("the way back to the lobby sent " + sent + ": leaving a screen did what it offers");
 }
