@@ -78,10 +78,10 @@ std::string ShowsLevel(Act& a, bool priced) {
     const std::string path = "FLEET.SPACESHIPS[UNIQINDEX=" + ship + "].LEVEL";
     if (a.DevRead() && a.DevBefore().Number(path) == a.Dev().Number(path))
         a.Fail("the server's ship " + ship + " kept its level");
-    if (!priced) return a.Same("ship " + ship + " level", level, a.Dev().Number(path));
-    // The gold it took: the price drawn, by the header's gold drawn before and after and the server's.
-    return a.Same("ship " + ship + " level", level, a.Dev().Number(path)) + ", " +
-           journey::steps::GoldPaid(a);
+    // The gold it took: the price drawn, by the header's gold drawn before and after and the server's;
+    // checked first, so that a wrong price is the failure said.
+    const std::string paid = priced ? ", " + journey::steps::GoldPaid(a) : std::string();
+    return a.Same("ship " + ship + " level", level, a.Dev().Number(path)) + paid;
 }
 
 // The owned ship of the lowest level above 1, its list icon pressed.
