@@ -323,7 +323,7 @@ bool csJourneyRun::PressWayOut(eng::GameObject& screen) {
     // A question is left by its Cancel, never by its OK (which answers it: a purchase made again);
     // one whose Cancel does not show is left by the back key.
     if (eng::GameObject* cancel = ControlNamed(screen, "Cancel"))
-        return cancel->activeInHierarchy() && cancel->GetComponent<eng::Button>() && walk::Tap(*cancel, why);
+        return cancel->activeInHierarchy() && walk::Tap(*cancel, why);
     // A result or notice closed by its OK.
     eng::GameObject* ok = screen.FindChild("OK");
     return ok && ok->activeInHierarchy() && ok->GetComponent<eng::Button>() && walk::Tap(*ok, why);
