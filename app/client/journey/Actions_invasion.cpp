@@ -294,12 +294,12 @@ std::string ShowsWar(Act& a, bool expected) {
         a.Fail("the result's gold (" + a.m_Kept["won"] + ") does not match its outcome");
     const std::optional<int64_t> shown = Act::Figure(Act::Drawn(view->gameObject(), "Header/Gold"));
     const std::optional<int64_t> drawnBefore = Act::Figure(a.m_Kept["gold before"]);
-    const std::optional<int64_t> held = a.Dev().Number("GOLD"), had = a.DevBefore().Number("GOLD");
+    const std::optional<int64_t> held = a.Dev().Number("GOLD");
     if (!shown || !drawnBefore || !gold || *shown - *drawnBefore != *gold)
         a.Fail("the gold drawn went from " + a.m_Kept["gold before"] + " to " +
                (shown ? std::to_string(*shown) : std::string("nothing")) + ", not by the " + a.m_Kept["won"] +
                " the result draws");
-    const std::optional<int64_t> gained = held && had ? std::optional<int64_t>(*held - *had) : std::nullopt;
+    const std::optional<int64_t> gained = journey::steps::ServerGain(a, "GOLD");
     return outcome + " against " + a.m_Kept["holder"] + ", " + a.Same("gold won", gold, gained) +
            ", planet " + a.m_Kept["planet"] + " " + state + ", " + a.Same("gold", shown, held);
 }

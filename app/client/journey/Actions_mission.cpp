@@ -36,17 +36,11 @@ bool OpenSweep(Act& a) {
     return a.Tap("Sweep");
 }
 
-// The gold the lobby's header draws.
-std::optional<int64_t> MissionLobbyGold() {
-    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
-}
-
 bool Sweep(Act& a) {
     auto* sweep = a.Shown<csSweepticketView>();
     if (!sweep) return a.Fail("the sweep does not open");
     if (sweep->m_strCurcount) a.m_Kept["runs"] = Act::Drawn(sweep->m_strCurcount->gameObject());
-    if (const std::optional<int64_t> gold = MissionLobbyGold()) a.m_Kept["gold"] = std::to_string(*gold);
+    journey::steps::KeepGoldBefore(a);
     return a.Tap(sweep->gameObject()->FindChild("Sweep"));
 }
 
@@ -60,13 +54,11 @@ std::string ShowsSweepClear(Act& a) {
     if (eng::GameObject* list = clear->m_tfItemsparent.get())
         for (int i = 0; i < list->childCount(); ++i) rows += list->GetChild(i)->activeSelf() ? 1 : 0;
     // The runs' gold: the header's gold moved by what the server gave, and something given.
-    const std::optional<int64_t> gold = MissionLobbyGold(), before = Act::Figure(a.m_Kept["gold"]);
+    const std::optional<int64_t> gold = journey::steps::LobbyGoldDrawn(),
+                                 before = Act::Figure(a.m_Kept["gold"]);
     const std::optional<int64_t> drawn =
         gold && before ? std::optional<int64_t>(*gold - *before) : std::nullopt;
-    std::optional<int64_t> gained;
-    if (a.DevRead())
-        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
-            gained = *has - *had;
+    const std::optional<int64_t> gained = journey::steps::ServerGain(a, "GOLD");
     if (!before) a.Fail("the lobby drew no gold before the sweep");
     if (drawn && *drawn <= 0) a.Fail("the gold drawn did not rise with the sweep's runs");
     return "sweep result of \"" + a.m_Kept["runs"] + "\", " + std::to_string(rows) + " rows, " +
@@ -196,13 +188,8 @@ std::string ShowsMissionCleared(Act& a) {
     const std::optional<int64_t> won =
         clear->m_strGold ? Act::Figure(clear->m_strGold->text()) : std::nullopt;
     if (!won || *won <= 0) a.Fail("the clear draws no gold won");
-    std::optional<int64_t> gained, expgained;
-    if (a.DevRead()) {
-        const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD");
-        if (before && after) gained = *after - *before;
-        const auto expbefore = a.DevBefore().Number("EXP"), expafter = a.Dev().Number("EXP");
-        if (expbefore && expafter) expgained = *expafter - *expbefore;
-    }
+    const std::optional<int64_t> gained = journey::steps::ServerGain(a, "GOLD"),
+                                 expgained = journey::steps::ServerGain(a, "EXP");
     // What else it won, as it draws it: the experience against the server's, and the level reached.
     const std::optional<int64_t> exp = clear->m_strExp ? Act::Figure(clear->m_strExp->text()) : std::nullopt;
     if (!exp) a.Fail("the clear draws no experience won");
@@ -386,9 +373,7 @@ std::string ShowsAdvertReward(Act& a) {
         popup->m_strContent ? Act::Drawn(popup->m_strContent->gameObject()) : std::string();
     if (words.empty()) a.Fail("the items received say nothing");
     // The popup draws the clear's items and the advert's together.
-    std::string unknown;
-    const journey::steps::Goods drawn = journey::steps::DrawnGoods(popup->m_objItemlist.get(), unknown);
-    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const journey::steps::Goods drawn = journey::steps::ReceivedGoods(a, *popup);
     const auto at = drawn.find(kClearItem);
     const int64_t listed = at != drawn.end() ? at->second : 0;
     // The battle's items and the advert's, each given once; the advert's its offer times the

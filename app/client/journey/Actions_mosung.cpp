@@ -262,9 +262,7 @@ std::string ShowsRemainrewards(Act& a) {
         a.Fail("the claim shows nothing received");
         return "nothing received";
     }
-    std::string unknown;
-    const journey::steps::Goods drawn = journey::steps::DrawnGoods(got->m_objItemlist.get(), unknown);
-    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const journey::steps::Goods drawn = journey::steps::ReceivedGoods(a, *got);
     journey::steps::Goods owed;
     for (int n = 0; a.DevRead(); ++n) {
         const std::string at = "REMAINREWARDS[" + std::to_string(n) + "].";

@@ -77,17 +77,11 @@ std::optional<int64_t> ShownLevel(Act& a) {
     return info && info->m_strLevel ? Act::Figure(Act::Drawn(info->m_strLevel->gameObject())) : std::nullopt;
 }
 
-// The lobby header's gold as drawn.
-std::optional<int64_t> DrawnGold() {
-    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
-}
-
 // The level and the gold drawn before a level-up, and the one level's price the detail draws.
 void KeepLevel(Act& a) {
     const auto level = ShownLevel(a);
     a.m_Kept["level"] = level ? std::to_string(*level) : std::string();
-    if (const auto gold = DrawnGold()) a.m_Kept["gold"] = std::to_string(*gold);
+    journey::steps::KeepGoldBefore(a);
     csOperatorSetting* setting = Detail(a);
     if (setting && setting->m_strGoldcount)
         a.m_Kept["price"] = Act::Drawn(setting->m_strGoldcount->gameObject());
@@ -106,15 +100,20 @@ std::string ShowsLevel(Act& a, int32_t uniq, int64_t rise) {
     if (drawn && was && *drawn - *was < rise)
         a.Fail("the level drawn went from " + std::to_string(*was) + " to " + std::to_string(*drawn));
     shown += " (drawn before " + std::to_string(was.value_or(0)) + ")";
-    return shown + ", " + journey::steps::GoldPaid(a, DrawnGold());
+    return shown + ", " + journey::steps::GoldPaid(a);
+}
+
+// The gold among the needs a popup's cells draw, kept as the price (empty when they draw none).
+void KeepGoldNeed(Act& a, eng::GameObject* cells) {
+    const std::optional<journey::Price> price = journey::steps::DrawnNeed(cells);
+    a.m_Kept["price"] = price && price->item == 7 ? price->words : std::string();
 }
 
 // The batch popup's price: the gold among the needs it draws.
 bool LevelupPopup(Act& a) {
     auto* popup = a.Shown<csOperatorLeveluppopup>();
     if (!popup) return a.Fail("the batch level-up popup does not open");
-    const std::optional<journey::Price> price = journey::steps::DrawnNeed(popup->m_tfItemlist.get());
-    a.m_Kept["price"] = price && price->item == 7 ? price->words : std::string();
+    KeepGoldNeed(a, popup->m_tfItemlist.get());
     return a.Tap(popup->gameObject()->FindChild("Content/Levelup"));
 }
 
@@ -132,9 +131,8 @@ bool RankupPopup(Act& a) {
     if (!popup) return a.Fail("the rank-up popup does not open");
     if (csOperatorSetting* setting = Detail(a))
         a.m_Kept["rank"] = Act::Drawn(setting->gameObject(), kDrawnRank);
-    const std::optional<journey::Price> price = journey::steps::DrawnNeed(popup->m_tfItemlist.get());
-    a.m_Kept["price"] = price && price->item == 7 ? price->words : std::string();
-    if (const auto gold = DrawnGold()) a.m_Kept["gold"] = std::to_string(*gold);
+    KeepGoldNeed(a, popup->m_tfItemlist.get());
+    journey::steps::KeepGoldBefore(a);
     return a.Tap(popup->gameObject()->FindChild("Content/Rankup"));
 }
 
@@ -157,7 +155,7 @@ std::string ShowsRank(Act& a) {
     if (a.DevRead() && (!held || *held != drawn))
         a.Fail("the screen draws rank " + drawn + ", the server holds " + held.value_or("none"));
     return shown + (a.DevRead() ? " (server " + held.value_or("none") + ")" : "") + ", " +
-           journey::steps::GoldPaid(a, DrawnGold());
+           journey::steps::GoldPaid(a);
 }
 
 // The awakening the detail's icon draws, one step on from the server's before, the server's now.

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/csJsondatas.h"
-#include "game/screens/lobby/csMainLobby.h"
 #include "game/screens/spaceship/csBattleshipinfo.h"
 #include "game/screens/spaceship/csSpaceshipBuyview.h"
 #include "game/screens/spaceship/csSpaceshipLeveldownView.h"
@@ -56,19 +55,13 @@ bool PickShip(Act& a) {
     return a.Tap(pick->gameObject());
 }
 
-// The gold the lobby's header draws.
-std::optional<int64_t> LobbyGold() {
-    csMainLobby* lobby = csMainLobby::INSTANCE.get();
-    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
-}
-
 // The level-up's gold price as the detail draws it, and the header's gold before it.
 bool LevelUp(Act& a) {
     auto* detail = a.Shown<csBattleshipinfo>();
     if (!detail || !detail->m_btnLevelup) return a.Fail("the ship's detail does not open");
     a.m_Kept["price"] =
         detail->m_strGoldcount ? Act::Drawn(detail->m_strGoldcount->gameObject()) : std::string();
-    if (const auto gold = LobbyGold()) a.m_Kept["gold"] = std::to_string(*gold);
+    journey::steps::KeepGoldBefore(a);
     return a.Tap(detail->m_btnLevelup.get());
 }
 
@@ -85,10 +78,10 @@ std::string ShowsLevel(Act& a, bool priced) {
     const std::string path = "FLEET.SPACESHIPS[UNIQINDEX=" + ship + "].LEVEL";
     if (a.DevRead() && a.DevBefore().Number(path) == a.Dev().Number(path))
         a.Fail("the server's ship " + ship + " kept its level");
-    if (!priced) return a.Same("ship " + ship + " level", level, a.Dev().Number(path));
-    // The gold it took: the price drawn, by the header's gold drawn before and after and the server's.
-    return a.Same("ship " + ship + " level", level, a.Dev().Number(path)) + ", " +
-           journey::steps::GoldPaid(a, LobbyGold());
+    // The gold it took: the price drawn, by the header's gold drawn before and after and the server's;
+    // checked first, so that a wrong price is the failure said.
+    const std::string paid = priced ? ", " + journey::steps::GoldPaid(a) : std::string();
+    return a.Same("ship " + ship + " level", level, a.Dev().Number(path)) + paid;
 }
 
 // The owned ship of the lowest level above 1, its list icon pressed.
@@ -253,7 +246,7 @@ std::string ShowsBought(Act& a) {
     if (a.DevRead() && before && after && *before - *after != std::stoll(a.m_Kept["price"]))
         a.Fail("the purchase took " + std::to_string(*before - *after) + " gold for a price of " +
                a.m_Kept["price"]);
-    return shown + ", " + a.Same("gold", LobbyGold(), after);
+    return shown + ", " + a.Same("gold", journey::steps::LobbyGoldDrawn(), after);
 }
 
 // The owned ship at its rank's top level, its list icon pressed.
@@ -316,7 +309,7 @@ std::string ShowsRanked(Act& a) {
         detail->m_strLevel ? Act::Figure(detail->m_strLevel->text()) : std::nullopt;
     return "ship " + ship + " rank " + a.m_Kept["rank"] + " -> " + rank + ", " +
            a.Same("level", level, a.Dev().Number(ShipPath("UNIQINDEX", ship, "LEVEL"))) + ", " +
-           a.Same("gold", LobbyGold(), a.Dev().Number("GOLD"));
+           a.Same("gold", journey::steps::LobbyGoldDrawn(), a.Dev().Number("GOLD"));
 }
 
 // The development player's spare piece (a cannon, the third slot's kind) and the ship that has

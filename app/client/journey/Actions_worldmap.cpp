@@ -56,11 +56,8 @@ std::string ShowsExploreClaimed(Act& a) {
         return "nothing shown";
     }
     const std::string words(popup->m_strContent->text());
-    std::optional<int64_t> gained;
-    if (const auto before = a.DevBefore().Number("GOLD"), after = a.Dev().Number("GOLD"); before && after)
-        gained = *after - *before;
-    std::string shown =
-        "exploration " + index + " claimed, " + a.Same("gold gained", GoldNamed(words), gained);
+    std::string shown = "exploration " + index + " claimed, " +
+                        a.Same("gold gained", GoldNamed(words), journey::steps::ServerGain(a, "GOLD"));
     if (a.DevRead() && a.Dev().Number("EXPLORE.EXPLORES[EXPLOREINDEX=" + index + "].EXPLOREINDEX"))
         a.Fail("the server still holds exploration " + index);
     return shown;

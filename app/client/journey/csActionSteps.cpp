@@ -5,6 +5,7 @@
 #include "app/client/csWalk.h"
 #include "app/client/journey/csActions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/battle/csGameManager.h"
 #include "game/battle/csWaveManager.h"
 #include "game/data/csJsondatas.h"
@@ -146,7 +147,17 @@ void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view
     into[item] += drawn.empty() ? 1 : Act::Figure(drawn).value_or(0);
 }
 
-std::string GoldPaid(Act& a, std::optional<int64_t> after) {
+std::optional<int64_t> LobbyGoldDrawn() {
+    const csMainLobby* lobby = csMainLobby::INSTANCE.get();
+    return lobby && lobby->m_strGold ? Act::Figure(Act::Drawn(lobby->m_strGold->gameObject())) : std::nullopt;
+}
+
+void KeepGoldBefore(Act& a) {
+    if (const std::optional<int64_t> gold = LobbyGoldDrawn()) a.m_Kept["gold"] = std::to_string(*gold);
+}
+
+std::string GoldPaid(Act& a) {
+    const std::optional<int64_t> after = LobbyGoldDrawn();
     const std::optional<int64_t> price = Act::Figure(a.m_Kept["price"]);
     const std::optional<int64_t> before = Act::Figure(a.m_Kept["gold"]);
     if (!price || *price <= 0) a.Fail("no gold price was drawn (\"" + a.m_Kept["price"] + "\")");
@@ -154,9 +165,7 @@ std::string GoldPaid(Act& a, std::optional<int64_t> after) {
         a.Fail("the gold drawn went from " + std::to_string(*before) + " to " + std::to_string(*after) +
                ", not down by the price drawn, " + std::to_string(*price));
     std::optional<int64_t> paid;
-    if (a.DevRead())
-        if (const auto had = a.DevBefore().Number("GOLD"), has = a.Dev().Number("GOLD"); had && has)
-            paid = *had - *has;
+    if (const std::optional<int64_t> gained = ServerGain(a, "GOLD")) paid = -*gained;
     return a.Same("price", price, paid) + ", " + a.Same("gold", after, a.Dev().Number("GOLD"));
 }
 
@@ -166,6 +175,12 @@ Goods DrawnGoods(eng::GameObject* cells, std::string& unknown) {
         if (eng::GameObject* cell = cells->GetChild(i); cell->activeInHierarchy())
             DrawnCell(cell, {}, "Count/Text", goods, unknown);
     return goods;
+}
+
+std::optional<int64_t> ServerGain(const Act& a, std::string_view path) {
+    if (!a.DevRead()) return std::nullopt;
+    const std::optional<int64_t> before = a.DevBefore().Number(path), after = a.Dev().Number(path);
+    return before && after ? std::optional<int64_t>(*after - *before) : std::nullopt;
 }
 
 std::optional<int64_t> Held(const csDevPlayer& dev, int32_t item) {
@@ -229,15 +244,20 @@ std::string GoodsMailed(Act& a, const Goods& drawn) {
            GoodsWords(mailed) + ")";
 }
 
+Goods ReceivedGoods(Act& a, csItemrecvPopup& popup) {
+    std::string unknown;
+    Goods drawn = DrawnGoods(popup.m_objItemlist.get(), unknown);
+    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    return drawn;
+}
+
 std::string ReceivedCame(Act& a, bool mailed) {
     auto* got = a.Shown<csItemrecvPopup>();
     if (!got) {
         a.Fail("no received popup shows what was given");
         return "nothing drawn received";
     }
-    std::string unknown;
-    const Goods drawn = DrawnGoods(got->m_objItemlist.get(), unknown);
-    if (!unknown.empty()) a.Fail("received cells draw " + unknown + ", which names no item");
+    const Goods drawn = ReceivedGoods(a, *got);
     return mailed ? GoodsMailed(a, drawn) : GoodsCame(a, drawn);
 }
 

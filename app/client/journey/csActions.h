@@ -55,6 +55,7 @@ namespace eng {
 class GameObject;
 class Component;
 }  // namespace eng
+class csItemrecvPopup;
 
 namespace journey {
 
@@ -238,10 +239,15 @@ std::optional<Price> DrawnPrice(eng::GameObject* drawn, int32_t item);
 // amount needed at "tagname"); none when no cell draws either.
 std::optional<Price> DrawnNeed(eng::GameObject* cells);
 
-// The gold a growth took: the price drawn before it (`a.m_Kept["price"]`), the gold drawn before
-// (`a.m_Kept["gold"]`) and after, and the server's; a failure when no price was drawn or the drawn
-// gold did not go down by it. `Same` words of the price and the gold against the server's.
-std::string GoldPaid(Act& a, std::optional<int64_t> after);
+// The gold the lobby's header draws; none when it draws no figure.
+std::optional<int64_t> LobbyGoldDrawn();
+// The gold the lobby draws before a growth, kept (`a.m_Kept["gold"]`) for GoldPaid; nothing when it
+// draws none.
+void KeepGoldBefore(Act& a);
+// The gold a growth took: the price drawn before it (`a.m_Kept["price"]`), the gold the lobby drew
+// before (`a.m_Kept["gold"]`) and draws now, and the server's; a failure when no price was drawn or
+// the drawn gold did not go down by it. `Same` words of the price and the gold against the server's.
+std::string GoldPaid(Act& a);
 
 // Goods by item (gold as item 7, crystal as 9) and count.
 using Goods = std::map<int32_t, int64_t>;
@@ -253,6 +259,9 @@ Goods DrawnGoods(eng::GameObject* cells, std::string& unknown);
 // label at `count` draws (1 when it draws none).
 void DrawnCell(eng::GameObject* cell, std::string_view picture, std::string_view count, Goods& into,
                std::string& unknown);
+// What the server's player gained at `path` over the action ("GOLD"); none when it was not read or
+// lacks the figure before or after.
+std::optional<int64_t> ServerGain(const Act& a, std::string_view path);
 // What the server's player holds of an item: gold and crystal in the wallet, else in the stock.
 std::optional<int64_t> Held(const csDevPlayer& dev, int32_t item);
 // "1 of item 1001, 500 of item 7"
@@ -263,6 +272,8 @@ std::string GoodsCame(Act& a, const Goods& drawn);
 // The goods drawn came by mail: the mails the server holds now and did not before carry them,
 // item by item.
 std::string GoodsMailed(Act& a, const Goods& drawn);
+// The goods a received popup draws; a failure when a cell names no item.
+Goods ReceivedGoods(Act& a, csItemrecvPopup& popup);
 // The goods the received popup shown on top draws, compared with what the server's player gained
 // over the action (`mailed`: with what its new mails carry).
 std::string ReceivedCame(Act& a, bool mailed = false);

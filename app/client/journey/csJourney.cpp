@@ -323,7 +323,7 @@ bool csJourneyRun::PressWayOut(eng::GameObject& screen) {
     // A question is left by its Cancel, never by its OK (which answers it: a purchase made again);
     // one whose Cancel does not show is left by the back key.
     if (eng::GameObject* cancel = ControlNamed(screen, "Cancel"))
-        return cancel->activeInHierarchy() && cancel->GetComponent<eng::Button>() && walk::Tap(*cancel, why);
+        return cancel->activeInHierarchy() && walk::Tap(*cancel, why);
     // A result or notice closed by its OK.
     eng::GameObject* ok = screen.FindChild("OK");
     return ok && ok->activeInHierarchy() && ok->GetComponent<eng::Button>() && walk::Tap(*ok, why);
@@ -369,10 +369,7 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
         co_await rest;
     }
     if (!screen || !screen->activeInHierarchy()) co_return true;
-    std::string held;
-    for (std::size_t k = mark; k < m_arrLog.size(); ++k)
-        if (m_arrLog[k].held && held.find(m_arrLog[k].request) == std::string::npos)
-            held += (held.empty() ? "" : ", ") + m_arrLog[k].request;
+    const std::string held = SentSince(mark, [](const Sent& s) { return s.held; });
     // Out of the way, with what it raised on its way out, so that the journey goes on.
     for (eng::GameObject* h : ShownHosts())
         if (h != screen.get() && h->GetComponent<csMessagePopup>() && h->look().order > screen->look().order)
@@ -390,12 +387,18 @@ eng::TaskOf<bool> csJourneyRun::Leave(eng::Ref<eng::GameObject> screen) {
     co_return false;
 }
 
-void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
-    std::string sent;
+std::string csJourneyRun::SentSince(std::size_t mark, bool (*keep)(const Sent&)) const {
+    std::string names;
     for (std::size_t k = mark; k < m_arrLog.size(); ++k)
-        if (!m_arrLog[k].held && journey::KindOf(m_arrLog[k].request) == journey::RequestKind::Action &&
-            sent.find(m_arrLog[k].request) == std::string::npos)
-            sent += (sent.empty() ? "" : ", ") + m_arrLog[k].request;
+        if (keep(m_arrLog[k]) && names.find(m_arrLog[k].request) == std::string::npos)
+            names += (names.empty() ? "" : ", ") + m_arrLog[k].request;
+    return names;
+}
+
+void csJourneyRun::CheckLeftQuietly(std::size_t mark) {
+    const std::string sent = SentSince(mark, [](const Sent& s) {
+        return !s.held && journey::KindOf(s.request) == journey::RequestKind::Action;
+    });
     if (!sent.empty())
         FailLine("the way back to the lobby sent " + sent + ": leaving a screen did what it offers");
 }
@@ -434,10 +437,7 @@ eng::TaskOf<bool> csJourneyRun::ShowLobbyMenus() {
 
 eng::TaskOf<bool> csJourneyRun::LeaveToLobby() {
     for (int depth = 0, waited = 0; depth < kLobbyDepth; ++depth) {
-        if (AtLobby()) {
-            eng::TaskOf<bool> menus = ShowLobbyMenus();
-            co_return co_await menus;
-        }
+        if (AtLobby()) break;
         eng::GameObject* top = Top();
         // Between scenes (a battle's way back): nothing to leave until the lobby is built.
         if ((!top || top == LobbyPanel()) && waited++ < kSceneFrames) {

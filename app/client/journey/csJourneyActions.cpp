@@ -104,23 +104,17 @@ eng::Task csJourneyRun::DoAction(const journey::Action* action) {
     std::string request = action->request;
     if (!Failed())
         if (const std::optional<std::string> answered = Answered(action->request, mark)) request = *answered;
-    std::string shown, instead;
+    // Steps that failed on a price the player cannot pay leave the action not done (why).
+    std::string shown, instead, why;
     if (!Failed()) {
         m_bDevRead = m_bDevRead && ReadDev(m_Dev);
         if (action->check) shown = action->check(*this);
-    } else if (const std::string why = Unaffordable(*action, instead); !why.empty()) {
-        walk::Print(title + ": not done: " + why);
-        screenshots::Request("action-" + action->name);
-        {
-            eng::Task pictured = Drawn();
-            co_await pictured;
-        }
-        eng::TaskOf<bool> back = BackToLobby();
-        co_await back;
-        m_bQuitExpected = false;
-        co_return;
+    } else {
+        why = Unaffordable(*action, instead);
     }
-    if (Failed()) {
+    if (!why.empty()) {
+        walk::Print(title + ": not done: " + why);
+    } else if (Failed()) {
         FailLine(title + ": " + (instead.empty() ? Failure() : instead));
     } else {
         m_Done.insert(action->request);

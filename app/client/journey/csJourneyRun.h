@@ -119,6 +119,8 @@ private:
     static eng::GameObject* FindByNames(eng::GameObject* root, std::string_view path);
     void InstallWatch();
     std::size_t LogMark() const { return m_arrLog.size(); }
+    // The names of the requests sent since `mark` that `keep` takes, each once: "A, B".
+    std::string SentSince(std::size_t mark, bool (*keep)(const Sent&)) const;
 
     // ---- the explorer (csJourneyExplore.cpp) ----
     // Presses through `host`, opened by the taps of `way` from the lobby, the last on `parent`.
