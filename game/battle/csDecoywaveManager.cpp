@@ -96,11 +96,6 @@ void csDecoywaveManager::StartMission(int32_t uniqindex, int32_t tilecenterindex
     StartCoroutine(CoStartMission(uniqindex, tilecenterindex, 0, mosungkey), "CoStartMission");
 }
 
-eng::TaskOf<csReplyAnswer> csDecoywaveManager::CoCallDecoy(csDecoysender send, const std::type_info& want) {
-    eng::TaskOf<csReplyAnswer> sent = CoCallBattle(std::move(send), 0, want);
-    co_return co_await sent;
-}
-
 eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecenterindex, int32_t myteamindex,
                                              int32_t mosungkey) {
     csLoadingManager* loading = csLoadingManager::INSTANCE.get();
@@ -110,12 +105,12 @@ eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecent
         loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
     }
     co_await eng::NextFrame();
-    eng::TaskOf<csReplyAnswer> sent = CoCallDecoy(
+    eng::TaskOf<csOutcome<ZGS_DECOY_START_SUCC_U>> sent = CoBattleCall<ZGS_DECOY_START_SUCC_U>(
         [=](csNetworkManager& net) {
             return net.SendDecoyStart(uniqindex, tilecenterindex, myteamindex, mosungkey);
         },
-        typeid(ZGS_DECOY_START_SUCC_U));
-    const csOutcome<ZGS_DECOY_START_SUCC_U> outcome(co_await sent);
+        0);
+    const csOutcome<ZGS_DECOY_START_SUCC_U> outcome = co_await sent;
     if ((loading = csLoadingManager::INSTANCE.get())) loading->HideLoadingView();
     if (outcome.givenUp()) co_return;
     if (outcome.ok()) {
