@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOverlayHold.h"
@@ -135,6 +137,14 @@ eng::TaskOf<csReplyAnswer> csDebriManager::CoCallEnd(csBattlesender send, const 
         co_await read;
     }
     co_return answer;
+}
+
+eng::GameObject* csDebriManager::ShowLoadingOnCanvas() {
+    csLoadingManager* loading = csLoadingManager::INSTANCE.get();
+    if (!loading) return nullptr;
+    eng::Transform* parent = transform()->parent();
+    eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
+    return loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
 }
 
 std::string csDebriManager::LostAnswer(const csReplyAnswer& answer, int32_t asked) {

@@ -98,12 +98,7 @@ void csDecoywaveManager::StartMission(int32_t uniqindex, int32_t tilecenterindex
 
 eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecenterindex, int32_t myteamindex,
                                              int32_t mosungkey) {
-    csLoadingManager* loading = csLoadingManager::INSTANCE.get();
-    if (loading) {
-        eng::Transform* parent = transform()->parent();
-        eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
-        loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
-    }
+    ShowLoadingOnCanvas();
     co_await eng::NextFrame();
     eng::TaskOf<csOutcome<ZGS_DECOY_START_SUCC_U>> sent = CoBattleCall<ZGS_DECOY_START_SUCC_U>(
         [=](csNetworkManager& net) {
@@ -111,7 +106,7 @@ eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecent
         },
         0);
     const csOutcome<ZGS_DECOY_START_SUCC_U> outcome = co_await sent;
-    if ((loading = csLoadingManager::INSTANCE.get())) loading->HideLoadingView();
+    if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
     if (outcome.givenUp()) co_return;
     if (outcome.ok()) {
         ApplyDecoyStart(outcome.value());
