@@ -97,7 +97,7 @@ public:
     // Seconds of the reconnect countdown after `failures` sends without a connection (0: resend now).
     static int32_t ReconnectSeconds(int32_t failures);
     // The wait before the next try after `failures` in a row, as `resend` says.
-    eng::TaskOf<bool> CoResendWait(int32_t failures, csResend resend);
+    eng::Task CoResendWait(int32_t failures, csResend resend);
     eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
     static std::string ReconnectText(int32_t seconds);
     static std::string CountdownText(int32_t seconds);  // the popup code's text, seconds left
