@@ -19,6 +19,7 @@
 #include "game/state/csOutcome.h"
 
 namespace eng {
+class GameObject;
 class ObjectTemplate;
 class Transform;
 }  // namespace eng
@@ -84,6 +85,9 @@ public:
         co_return csOutcome<T>(std::move(answer));
     }
     eng::TaskOf<csReplyAnswer> CoCallEnd(csBattlesender send, const std::type_info& want);
+    // The busy overlay while a battle's start request waits, the parent's "Canvas" offered as its
+    // place; null without a loading manager.
+    eng::GameObject* ShowLoadingOnCanvas();
     // What lost the answer to request `asked`, in words that name the reply (a batch that ends
     // without it included); empty when the answer came (a success or a refusal). A batch that lost
     // its answer applies nothing: the one asked again brings it whole.
@@ -93,7 +97,7 @@ public:
     // Seconds of the reconnect countdown after `failures` sends without a connection (0: resend now).
     static int32_t ReconnectSeconds(int32_t failures);
     // The wait before the next try after `failures` in a row, as `resend` says.
-    eng::TaskOf<bool> CoResendWait(int32_t failures, csResend resend);
+    eng::Task CoResendWait(int32_t failures, csResend resend);
     eng::TaskOf<bool> CoReconnectCountdown(int32_t seconds);
     static std::string ReconnectText(int32_t seconds);
     static std::string CountdownText(int32_t seconds);  // the popup code's text, seconds left

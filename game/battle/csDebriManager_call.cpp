@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/net/csNetworkManager.h"
 #include "game/protocol/Opcodes.h"
 #include "game/state/csUserManager.h"
+#include "game/ui/csLoadingManager.h"
 #include "game/ui/csMessagePopup.h"
 #include "game/ui/csNavigator.h"
 #include "game/ui/csOverlayHold.h"
@@ -61,17 +63,16 @@ std::string csDebriManager::BattleName() const {
     }
 }
 
-eng::TaskOf<bool> csDebriManager::CoResendWait(int32_t failures, csResend resend) {
+eng::Task csDebriManager::CoResendWait(int32_t failures, csResend resend) {
     if (resend == csResend::NextFrame) {
         co_await eng::NextFrame();
-        co_return true;
+        co_return;
     }
     const int32_t seconds = ReconnectSeconds(failures);
-    if (seconds == 0) co_return true;  // the first failure resends at once
+    if (seconds == 0) co_return;  // the first failure resends at once
     m_bSendfailing = true;
     eng::TaskOf<bool> countdown = CoReconnectCountdown(seconds);
     co_await countdown;
-    co_return true;
 }
 
 eng::TaskOf<csReplyAnswer> csDebriManager::CoCallBattle(csBattlesender send, int32_t emptyframes,
@@ -83,21 +84,19 @@ eng::TaskOf<csReplyAnswer> csDebriManager::CoCallBattle(csBattlesender send, int
         csNetworkManager* net = user ? user->m_NetworkManager.get() : nullptr;
         if (!net) co_return csReplyAnswer{};
         const eng::Ref<csWexnet> connection = send(*net);
-        if (!connection) {
-            FailedAttempt();
-            m_bSendfailing = true;
-            eng::TaskOf<bool> waited = CoResendWait(++failures, resend);
-            co_await waited;
-            continue;
-        }
-        m_bSendfailing = false;
-        claim.Sent(*net);
-        const int32_t asked = net->AskedOpcode();
-        do co_await eng::NextFrame();
-        while (net->IsReceiving());
-        claim.Taken();
-        const bool whole = net->IsBatchComplete();
-        if (!whole || !net->GetReplies().empty()) {
+        m_bSendfailing = !connection;
+        if (connection) {
+            claim.Sent(*net);
+            const int32_t asked = net->AskedOpcode();
+            do co_await eng::NextFrame();
+            while (net->IsReceiving());
+            claim.Taken();
+            if (net->IsBatchComplete() && net->GetReplies().empty()) {
+                // An empty batch is sent again, silently and without counting.
+                if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
+                for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
+                continue;
+            }
             csReplyAnswer answer = csRequestTask::ReadAnsweredBatch(*net, want);
             const std::string lost = LostAnswer(answer, asked);
             if (lost.empty()) {
@@ -108,14 +107,10 @@ eng::TaskOf<csReplyAnswer> csDebriManager::CoCallBattle(csBattlesender send, int
             // again under the same rule as a send that found no connection.
             eng::Debug::LogWarning("{}: {}; asking again", BattleName(), lost);
             m_arrLostanswers.push_back(lost);
-            FailedAttempt();
-            eng::TaskOf<bool> waited = CoResendWait(++failures, resend);
-            co_await waited;
-            continue;
         }
-        // An empty batch is sent again, silently and without counting.
-        if (csWexnet* c = connection.get()) eng::Destroy(c->gameObject());
-        for (int32_t i = 0; i < emptyframes; ++i) co_await eng::NextFrame();
+        FailedAttempt();
+        eng::Task waited = CoResendWait(++failures, resend);
+        co_await waited;
     }
 }
 
@@ -135,6 +130,14 @@ eng::TaskOf<csReplyAnswer> csDebriManager::CoCallEnd(csBattlesender send, const 
         co_await read;
     }
     co_return answer;
+}
+
+eng::GameObject* csDebriManager::ShowLoadingOnCanvas() {
+    csLoadingManager* loading = csLoadingManager::INSTANCE.get();
+    if (!loading) return nullptr;
+    eng::Transform* parent = transform()->parent();
+    eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
+    return loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
 }
 
 std::string csDebriManager::LostAnswer(const csReplyAnswer& answer, int32_t asked) {

@@ -96,27 +96,17 @@ void csDecoywaveManager::StartMission(int32_t uniqindex, int32_t tilecenterindex
     StartCoroutine(CoStartMission(uniqindex, tilecenterindex, 0, mosungkey), "CoStartMission");
 }
 
-eng::TaskOf<csReplyAnswer> csDecoywaveManager::CoCallDecoy(csDecoysender send, const std::type_info& want) {
-    eng::TaskOf<csReplyAnswer> sent = CoCallBattle(std::move(send), 0, want);
-    co_return co_await sent;
-}
-
 eng::Task csDecoywaveManager::CoStartMission(int32_t uniqindex, int32_t tilecenterindex, int32_t myteamindex,
                                              int32_t mosungkey) {
-    csLoadingManager* loading = csLoadingManager::INSTANCE.get();
-    if (loading) {
-        eng::Transform* parent = transform()->parent();
-        eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
-        loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
-    }
+    ShowLoadingOnCanvas();
     co_await eng::NextFrame();
-    eng::TaskOf<csReplyAnswer> sent = CoCallDecoy(
+    eng::TaskOf<csOutcome<ZGS_DECOY_START_SUCC_U>> sent = CoBattleCall<ZGS_DECOY_START_SUCC_U>(
         [=](csNetworkManager& net) {
             return net.SendDecoyStart(uniqindex, tilecenterindex, myteamindex, mosungkey);
         },
-        typeid(ZGS_DECOY_START_SUCC_U));
-    const csOutcome<ZGS_DECOY_START_SUCC_U> outcome(co_await sent);
-    if ((loading = csLoadingManager::INSTANCE.get())) loading->HideLoadingView();
+        0);
+    const csOutcome<ZGS_DECOY_START_SUCC_U> outcome = co_await sent;
+    if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();
     if (outcome.givenUp()) co_return;
     if (outcome.ok()) {
         ApplyDecoyStart(outcome.value());

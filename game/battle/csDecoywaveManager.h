@@ -3,9 +3,7 @@
 // auto-pilot guards a decoy ship against waves from the decoy's table; the
 // regular waves rotate until the boss is called, and every wave is reported.
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -14,9 +12,7 @@
 #include "game/data/csJsondatas.h"
 #include "game/state/csOutcome.h"
 
-class csNetworkManager;
 class csTeamloadout;
-class csWexnet;
 struct ZGS_COMPLETE_DECOY_U;
 struct ZGS_COMPLETE_DECOYWAVE_SUCC_U;
 struct ZGS_DECOY_START_SUCC_U;
@@ -77,10 +73,6 @@ protected:
     void BookDecoyRewards(const ZGS_COMPLETE_DECOY_U& rec, eng::Vector3 at, int32_t& reportgold,
                           int64_t goldbefore);
     eng::Task CoApplyDecoywaveResult(ZGS_COMPLETE_DECOYWAVE_SUCC_U rec, int32_t gold);
-    // Sends with the battle requests' retry rule until a batch is in, which the reply table
-    // applies; read for a request that waits for `want`.
-    using csDecoysender = std::function<eng::Ref<csWexnet>(csNetworkManager&)>;
-    eng::TaskOf<csReplyAnswer> CoCallDecoy(csDecoysender send, const std::type_info& want);
     // The decoy result screen with the gold and the four tallies gathered so far.
     virtual void ShowDecoyResult(bool cleared, bool finished);
 };

@@ -121,14 +121,14 @@ eng::Task csDecoywaveManager::CoNextWave(int32_t star, int32_t monsterindex, boo
     const int32_t boss = bosskill ? 1 : 0;
     const csUserManager* user = csUserManager::INSTANCE.get();
     const int64_t goldbefore = user ? user->m_lGold : 0;
-    eng::TaskOf<csReplyAnswer> sent = CoCallDecoy(
+    eng::TaskOf<csOutcome<ZGS_COMPLETE_DECOYWAVE_SUCC_U>> sent = CoBattleCall<ZGS_COMPLETE_DECOYWAVE_SUCC_U>(
         [=](csNetworkManager& net) {
             const csGameManager* gm = csGameManager::INSTANCE.get();
             const int32_t alive = gm && gm->DECOYHERO() ? 1 : 0;
             return net.SendCompleteDecoywave(decoy, mission, file, 1, alive, battlekey, boss);
         },
-        typeid(ZGS_COMPLETE_DECOYWAVE_SUCC_U));
-    const csOutcome<ZGS_COMPLETE_DECOYWAVE_SUCC_U> outcome(co_await sent);
+        0);
+    const csOutcome<ZGS_COMPLETE_DECOYWAVE_SUCC_U> outcome = co_await sent;
     if (outcome.givenUp()) co_return;
     // 3.
     if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) loading->HideLoadingView();

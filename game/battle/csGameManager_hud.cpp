@@ -18,6 +18,7 @@
 #include "game/battle/results/csSingleui.h"
 #include "game/protocol/chsProtocol.h"
 #include "game/state/csIngameSettingState.h"
+#include "game/state/csPrefkeys.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csAutomodeclock.h"
 
@@ -29,7 +30,7 @@ eng::GameObject* Child(eng::GameObject* obj, int i) { return obj ? obj->GetChild
 
 std::string SpeedupKey() {
     const csUserManager* user = csUserManager::INSTANCE.get();
-    return std::to_string(user ? user->m_iUserindex : 0) + "_ISSPEEDUP";
+    return csPrefkeys::PerUser(user ? user->m_iUserindex : 0, csPrefkeys::ISSPEEDUP);
 }
 
 eng::Image* ImageAt(eng::GameObject* obj) { return obj ? obj->GetComponent<eng::Image>() : nullptr; }
@@ -242,10 +243,8 @@ eng::Task csGameManager::CoStrikerCooltime() {
 }
 
 void csGameManager::OnClicked2xspeed() {
-    const std::string key = SpeedupKey();
-    const bool on = eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
-    const bool now = !on && !ISPVPGAME();
-    eng::PlayerPrefs::SetInt(key, now ? 1 : 0);
+    const bool now = !ISDOUBLESPEED() && !ISPVPGAME();
+    eng::PlayerPrefs::SetInt(SpeedupKey(), now ? 1 : 0);
     // A toggle that only wrote the key would leave the button doing nothing: the key is the
     // battle's pace, which the toggle applies at once and the battle keeps (KeepDoubleSpeed).
     eng::Time::timeScale = now ? 2.f : 1.f;

@@ -223,7 +223,6 @@ eng::Task csWaveManager::CoRestartMission() {
     m_lpBosswavefile = nullptr;
     m_iBattlekey = rec.m_iBattleserial;
     m_bQuickstart = true;
-    m_iMission = saved;
     m_iEventindex = 1;
     m_bResurrected = rec.m_iRevived == 1;
     m_bGoblinwave = false;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
@@ -257,12 +256,7 @@ eng::Task csWaveManager::CoStartMission(int32_t myteamindex, bool islobby, bool 
     }
     // 2. Busy overlay.
     if (islobby) m_bUserlevelup = false;
-    eng::Ref<eng::GameObject> loadingview;
-    if (csLoadingManager* loading = csLoadingManager::INSTANCE.get()) {
-        eng::Transform* parent = transform()->parent();
-        eng::GameObject* canvas = parent ? parent->gameObject()->FindChild("Canvas") : nullptr;
-        loadingview = loading->ShowLoadingView(canvas ? canvas->transform() : nullptr);
-    }
+    const eng::Ref<eng::GameObject> loadingview(ShowLoadingOnCanvas());
     co_await eng::NextFrame();
 
     // 3-5. The fleet team and the request, sent until a batch came back; the reply table applies it.

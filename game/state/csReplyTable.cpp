@@ -121,6 +121,12 @@ csReplyAnswer csReplyTable::ApplyAnsweredOnly(const csReplyBatch& batch, const s
     return look;
 }
 
+size_t csReplyTable::PayloadSize(const csReplyBatch& batch, int32_t opcode) {
+    for (const PacketEntry& frame : batch.m_arrReplies)
+        if (frame.m_iOpcode == opcode) return frame.m_arrPayload.size();
+    return 0;
+}
+
 void csReplyTable::ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look) const {
     const int32_t own = proto::FailureReplyOf(batch.m_iRequest);
     if (own == 0) return;  // a request of no failure reply of its own takes any
@@ -137,12 +143,7 @@ void csReplyTable::ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look
     look.m_eEnd = csReplyEnd::Unreadable;
     look.m_iResult = 0;
     look.m_iOpcode = foreign->opcode;
-    look.m_uSize = 0;
-    for (const PacketEntry& frame : batch.m_arrReplies)
-        if (frame.m_iOpcode == foreign->opcode) {
-            look.m_uSize = frame.m_arrPayload.size();
-            break;
-        }
+    look.m_uSize = PayloadSize(batch, foreign->opcode);
     eng::Debug::LogWarning("request 0x{:08X}: reply 0x{:08X} is another request's refusal",
                            Hex(batch.m_iRequest), Hex(foreign->opcode));
 }
@@ -158,11 +159,7 @@ csReplyAnswer csReplyTable::ApplyAcceptedAnswer(
     for (const csReplyAnswer::Record& r : look.Records()) {
         if (r.type == nullptr || *r.type != want) continue;
         refused.m_iOpcode = r.opcode;
-        for (const PacketEntry& frame : batch.m_arrReplies)
-            if (frame.m_iOpcode == r.opcode) {
-                refused.m_uSize = frame.m_arrPayload.size();
-                break;
-            }
+        refused.m_uSize = PayloadSize(batch, r.opcode);
         break;
     }
     eng::Debug::LogWarning(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -243,6 +244,8 @@ private:
     // A refusal of the look that is another request's failure reply, none the request's own: the
     // look becomes an answer that cannot be read, naming that reply.
     void ForeignRefusal(const csReplyBatch& batch, csReplyAnswer& look) const;
+    // The payload size of the batch's first frame of `opcode` (0 when none is).
+    static size_t PayloadSize(const csReplyBatch& batch, int32_t opcode);
 
     csUserManager& m_State;
     std::unordered_map<int32_t, Entry> m_Entries;  // by opcode

@@ -43,6 +43,15 @@ void SetCellSprite(eng::GameObject* cell, eng::Sprite* sprite) {
     if (auto* img = cell->GetComponent<eng::Image>()) img->SetSprite(sprite);
 }
 
+template <class Table>
+eng::Sprite* GradedEquipIcon(const Table& table, int32_t index, std::u16string_view grade) {
+    const auto it = table.find(index);
+    const int32_t number = csItemrecvPopup::GradeNumber(grade);
+    if (it == table.end() || !it->second || !it->second->ICON || number == 0) return nullptr;
+    return eng::Resources::Load<eng::Sprite>(
+        eng::Format("Images/UI/Gameitem/{0}{1:D3}", *it->second->ICON, number));
+}
+
 }  // namespace
 
 int32_t csItemrecvPopup::GradeNumber(std::u16string_view grade) {
@@ -52,6 +61,26 @@ int32_t csItemrecvPopup::GradeNumber(std::u16string_view grade) {
     if (grade == u"S") return 4;
     if (grade == u"SS") return 5;
     return 0;
+}
+
+eng::Sprite* csItemrecvPopup::ItemIcon(int32_t itemindex) {
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
+    if (store == nullptr || bundles == nullptr) return nullptr;
+    const auto it = store->m_hashIteminfo.find(itemindex);
+    return it != store->m_hashIteminfo.end() && it->second && it->second->ICON
+               ? bundles->Resourceload("Images/UI/" + *it->second->ICON)
+               : nullptr;
+}
+
+eng::Sprite* csItemrecvPopup::OperatorequipIcon(int32_t equipindex, std::u16string_view grade) {
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    return store ? GradedEquipIcon(store->m_hashOperatorequips, equipindex, grade) : nullptr;
+}
+
+eng::Sprite* csItemrecvPopup::SpaceshipequipIcon(int32_t artifactindex, std::u16string_view grade) {
+    const csJsondatas* store = csJsondatas::INSTANCE.get();
+    return store ? GradedEquipIcon(store->m_hashSpaceshipArtifacts, artifactindex, grade) : nullptr;
 }
 
 void csItemrecvPopup::OnCreate() {
@@ -115,18 +144,12 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
                                         eng::GameObject* notify) {
     m_objNotify = notify;
     eng::GameObject* row = m_objItemlist.get();
-    const csJsondatas* store = csJsondatas::INSTANCE.get();
     if (row && items) {
-        const csBundleManager* bundles = csBundleManager::INSTANCE.get();
         for (const ZGS_MYITEM& item : *items) {
             if (item.m_iCount < 1 || item.m_iItemindex / 100000 == 11) continue;
             eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f);
             if (!cell) continue;
-            if (store && bundles) {
-                auto it = store->m_hashIteminfo.find(item.m_iItemindex);
-                if (it != store->m_hashIteminfo.end() && it->second && it->second->ICON)
-                    SetCellSprite(cell, bundles->Resourceload("Images/UI/" + *it->second->ICON));
-            }
+            SetCellSprite(cell, ItemIcon(item.m_iItemindex));
             if (item.m_iCount >= 2) {
                 if (eng::GameObject* first = cell->GetChild(0)) {
                     first->SetActive(true);
@@ -145,35 +168,16 @@ void csItemrecvPopup::InitItemrecvPopup(const csItems* items, const csParts* par
             if (auto* icon = cell->GetComponent<csPartsicon>()) icon->InitIcon(gameObject(), part);
         }
     }
-    // Equipment: the sprite is the row's ICON and the grade number; an
-    // unknown grade letter leaves the cell without a sprite.
-    auto equipCell = [&](const jsText* icon, std::u16string_view grade) {
-        eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f);
-        if (!cell || !icon || !*icon) return;
-        const int32_t number = GradeNumber(grade);
-        if (number == 0) return;
-        SetCellSprite(cell, eng::Resources::Load<eng::Sprite>(
-                                eng::Format("Images/UI/Gameitem/{0}{1:D3}", **icon, number)));
-    };
+    // Equipment: an unknown grade letter leaves the cell without a sprite.
     if (row && opequips) {
-        for (const ZGS_MYOPERATOREQUIP& e : *opequips) {
-            const jsText* icon = nullptr;
-            if (store) {
-                auto it = store->m_hashOperatorequips.find(e.m_iEquipindex);
-                if (it != store->m_hashOperatorequips.end() && it->second) icon = &it->second->ICON;
-            }
-            equipCell(icon, e.m_strRank);
-        }
+        for (const ZGS_MYOPERATOREQUIP& e : *opequips)
+            if (eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f))
+                SetCellSprite(cell, OperatorequipIcon(e.m_iEquipindex, e.m_strRank));
     }
     if (row && shipequips) {
-        for (const ZGS_MYSPACESHIPEQUIP& e : *shipequips) {
-            const jsText* icon = nullptr;
-            if (store) {
-                auto it = store->m_hashSpaceshipArtifacts.find(e.m_iArtifactindex);
-                if (it != store->m_hashSpaceshipArtifacts.end() && it->second) icon = &it->second->ICON;
-            }
-            equipCell(icon, e.m_strRank);
-        }
+        for (const ZGS_MYSPACESHIPEQUIP& e : *shipequips)
+            if (eng::GameObject* cell = MakeCell(m_pfItem, row, 300.f, 300.f))
+                SetCellSprite(cell, SpaceshipequipIcon(e.m_iArtifactindex, e.m_strRank));
     }
     if (!row || row->childCount() == 0) {
         eng::Destroy(gameObject());

@@ -11,6 +11,7 @@
 namespace eng {
 class Text;
 class ObjectTemplate;
+class Sprite;
 class Transform;
 }  // namespace eng
 
@@ -57,6 +58,12 @@ public:
 
     // Grade letter -> number ("C" 1 .. "SS" 5); 0 for anything else.
     static int32_t GradeNumber(std::u16string_view grade);
+    // An item's icon ("Images/UI/" and its row's ICON); none for an item without one.
+    static eng::Sprite* ItemIcon(int32_t itemindex);
+    // An equipment's icon: its row's ICON with the grade's number; none for a row without one or
+    // an unknown grade letter.
+    static eng::Sprite* OperatorequipIcon(int32_t equipindex, std::u16string_view grade);
+    static eng::Sprite* SpaceshipequipIcon(int32_t artifactindex, std::u16string_view grade);
 
 private:
     static csItemrecvPopup* Create(eng::GameObject* parent);

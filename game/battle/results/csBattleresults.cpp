@@ -21,7 +21,6 @@
 #include "game/battle/results/csDecoynextpopup.h"
 #include "game/battle/results/csRewardAd.h"
 #include "game/battle/results/csSingleui.h"
-#include "game/data/csBundleManager.h"
 #include "game/data/csJsondatas.h"
 #include "game/state/csUserManager.h"
 #include "game/ui/csItemrecvPopup.h"
@@ -97,26 +96,6 @@ void AddPicturecell(eng::GameObject* cells, eng::Sprite* sprite, int32_t count) 
     if (count > 1) Label(cell, "Count")->SetText(eng::Format("{0:#,###}", count));
 }
 
-eng::Sprite* ItemPicture(int32_t itemindex) {
-    const csJsondatas* store = csJsondatas::INSTANCE.get();
-    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
-    if (store == nullptr || bundles == nullptr) return nullptr;
-    const auto it = store->m_hashIteminfo.find(itemindex);
-    return it != store->m_hashIteminfo.end() && it->second && it->second->ICON
-               ? bundles->Resourceload("Images/UI/" + *it->second->ICON)
-               : nullptr;
-}
-
-// An equipment's picture: its row's icon with the grade's number.
-template <class Table>
-eng::Sprite* EquipPicture(const Table& table, int32_t index, std::u16string_view grade) {
-    const auto it = table.find(index);
-    const int32_t number = csItemrecvPopup::GradeNumber(grade);
-    if (it == table.end() || !it->second || !it->second->ICON || number == 0) return nullptr;
-    return eng::Resources::Load<eng::Sprite>(
-        eng::Format("Images/UI/Gameitem/{0}{1:D3}", *it->second->ICON, number));
-}
-
 void AddPartscell(eng::GameObject* cells, eng::GameObject* owner, const ZGS_MYPART& part) {
     auto* tmpl = eng::Resources::Load<eng::ObjectTemplate>(csItemrecvPopup::kPartsCell);
     eng::GameObject* cell = tmpl != nullptr ? eng::Instantiate(tmpl, cells) : nullptr;
@@ -132,7 +111,6 @@ int32_t FillResultcells(eng::GameObject* cells, eng::GameObject* owner,
                         const std::vector<ZGS_MYSPACESHIPEQUIP>& shipequips) {
     ClearResultcells(cells);
     if (cells == nullptr) return 0;
-    const csJsondatas* store = csJsondatas::INSTANCE.get();
     int32_t n = 0;
     if (operators != nullptr)
         for (const auto& [id, op] : *operators) {
@@ -141,7 +119,7 @@ int32_t FillResultcells(eng::GameObject* cells, eng::GameObject* owner,
         }
     for (const ZGS_MYITEM& item : items) {
         if (item.m_iCount < 1) continue;
-        AddPicturecell(cells, ItemPicture(item.m_iItemindex), item.m_iCount);
+        AddPicturecell(cells, csItemrecvPopup::ItemIcon(item.m_iItemindex), item.m_iCount);
         ++n;
     }
     for (const ZGS_MYPART& part : parts) {
@@ -149,16 +127,11 @@ int32_t FillResultcells(eng::GameObject* cells, eng::GameObject* owner,
         ++n;
     }
     for (const ZGS_MYOPERATOREQUIP& e : opequips) {
-        AddPicturecell(
-            cells, store ? EquipPicture(store->m_hashOperatorequips, e.m_iEquipindex, e.m_strRank) : nullptr,
-            1);
+        AddPicturecell(cells, csItemrecvPopup::OperatorequipIcon(e.m_iEquipindex, e.m_strRank), 1);
         ++n;
     }
     for (const ZGS_MYSPACESHIPEQUIP& e : shipequips) {
-        AddPicturecell(
-            cells,
-            store ? EquipPicture(store->m_hashSpaceshipArtifacts, e.m_iArtifactindex, e.m_strRank) : nullptr,
-            1);
+        AddPicturecell(cells, csItemrecvPopup::SpaceshipequipIcon(e.m_iArtifactindex, e.m_strRank), 1);
         ++n;
     }
     return n;
@@ -479,16 +452,10 @@ void csDecoyclear::StartCompleteAni(int32_t missionindex, float duration, int32_
 void csDecoyclear::ShowRewards(eng::GameObject* cells, const csRewardtable& rewards) {
     if (cells == nullptr) return;
     for (int i = cells->childCount() - 1; i >= 0; --i) eng::Destroy(cells->GetChild(i));
-    const csJsondatas* store = csJsondatas::INSTANCE.get();
-    const csBundleManager* bundles = csBundleManager::INSTANCE.get();
     for (const auto& [index, reward] : rewards) {
         if (reward.second < 1) continue;
         auto* cell = eng::GameObject::CreateUI("Item", cells);
-        auto* icon = cell->AddComponent<eng::Image>();
-        if (store && bundles)
-            if (const auto it = store->m_hashIteminfo.find(reward.first);
-                it != store->m_hashIteminfo.end() && it->second && it->second->ICON)
-                icon->SetSprite(bundles->Resourceload("Images/UI/" + *it->second->ICON));
+        cell->AddComponent<eng::Image>()->SetSprite(csItemrecvPopup::ItemIcon(reward.first));
         Label(cell, "Count")->SetText(eng::Format("{0:#,###}", reward.second));
     }
     if (eng::GameObject* group = cells->parent()) group->SetActive(!rewards.empty());
